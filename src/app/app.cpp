@@ -1,0 +1,180 @@
+#include "app/app.hpp"
+
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <optional>
+
+#include "app/data_attach.hpp"
+#include "app/data_dir.hpp"
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+#include "app/pref_seed.hpp"
+#include "app/run_report.hpp"
+#include "app/validate.hpp"
+#include "engine/base/log.hpp"
+#include "engine/engine.hpp"
+#include "engine/storage/pref_store.hpp"
+#include "game/game_types.hpp"
+
+namespace app {
+namespace {
+
+constexpr int kBadInput = 2;
+
+std::filesystem::path assetRoot(const Options& o) {
+    return o.assetDir.empty() ? std::filesystem::path(RAGDRIVE_ASSET_DIR) : std::filesystem::path(o.assetDir);
+}
+
+std::filesystem::path prefsFile(const Options& o) {
+    if (!o.dataDir.empty()) {
+        return std::filesystem::path(o.dataDir) / "prefs.db";
+    }
+    // Headless runs start from a clean slate unless told where progress lives.
+    return o.headless ? std::filesystem::path() : defaultDataDir() / "prefs.db";
+}
+
+class Session {
+public:
+    explicit Session(const Options& o) : o_(o) {}
+
+    int run() {
+        engine::EngineConfig cfg;
+        cfg.headless = o_.headless;
+        cfg.seed = o_.seed;
+        cfg.assetRoot = assetRoot(o_);
+        cfg.prefsFile = prefsFile(o_);
+        outcome_.seed = o_.seed;
+
+        std::optional<InputScript> script;
+        try {
+            if (!o_.inputFile.empty()) {
+                script = InputScript::load(o_.inputFile);
+            } else if (!o_.replayFile.empty()) {
+                script = InputScript::load(o_.replayFile);
+            }
+        } catch (const std::exception& e) {
+            return badInput(e.what());
+        }
+
+        engine_.emplace(cfg);
+        engine::Engine& e = *engine_;
+        game::registerGameTypes(e.types());
+        for (const std::string& spec : o_.prefs) {
+            if (std::string err = applyPrefSeed(e.prefs(), spec); !err.empty()) {
+                return badInput(err);
+            }
+        }
+        if (std::string err = attachData(e); !err.empty()) {
+            return badInput(err);
+        }
+        std::string scene = o_.scene;
+        if (scene.empty()) {
+            if (e.scenes().buildList().empty()) {
+                return badInput("the build list is empty");
+            }
+            scene = e.scenes().buildList().front();
+        } else if (!e.scenes().exists(scene)) {
+            // Checked against the scene list before anything is loaded.
+            return badInput("unknown scene '" + scene + "'");
+        }
+        if (!o_.headless) {
+            std::cerr << "ragdrive: the game window is not part of this build yet; run with "
+                         "--headless\n";
+            return 1;
+        }
+        InputRecorder recorder;
+        if (!o_.recordFile.empty()) {
+            e.input().addListener([&](const engine::VirtualButtons::Change& c) {
+                auto kind = c.kind == engine::VirtualButtons::Change::Kind::press
+                                ? InputStep::Kind::press
+                                : c.kind == engine::VirtualButtons::Change::Kind::release
+                                      ? InputStep::Kind::release
+                                      : InputStep::Kind::click;
+                recorder.add(e.time().unscaledTimeExact(), kind, c.name);
+            });
+        }
+
+        e.scenes().switchNow(scene);
+        long target = o_.seconds ? std::lround(*o_.seconds / e.config().headlessFrame) : -1;
+        while (e.failure().empty() && !e.quitRequested() && (target < 0 || outcome_.frames < target)) {
+            if (script) {
+                script->play(e.time().unscaledTimeExact(), e.input());
+            }
+            e.frame();
+            ++outcome_.frames;
+        }
+        e.applicationQuit();
+        if (!e.failure().empty()) {
+            outcome_.exit = "error";
+            outcome_.error = e.failure();
+        } else if (e.quitRequested()) {
+            outcome_.exit = "quit";
+        }
+        if (!o_.recordFile.empty()) {
+            if (std::string err = recorder.save(o_.recordFile); !err.empty()) {
+                std::cerr << "ragdrive: " << err << "\n";
+            }
+        }
+        int code = outcome_.exit == "error" ? kBadInput : 0;
+        return finish(code);
+    }
+
+    int badInput(const std::string& message) {
+        std::cerr << "ragdrive: " << message << "\n";
+        engine::log::error(message);
+        outcome_.exit = "error";
+        outcome_.error = message;
+        return finish(kBadInput);
+    }
+
+    void setLog(const std::vector<engine::log::Entry>* log) { outcome_.log = log; }
+    engine::Engine* engine() { return engine_ ? &*engine_ : nullptr; }
+
+private:
+    int finish(int code) {
+        if (!o_.reportFile.empty()) {
+            if (std::string err = writeRunReport(o_.reportFile, engine(), outcome_, o_.scene);
+                !err.empty()) {
+                std::cerr << "ragdrive: " << err << "\n";
+                return code == 0 ? 1 : code;
+            }
+        }
+        return code;
+    }
+
+    const Options& o_;
+    std::optional<engine::Engine> engine_;
+    RunOutcome outcome_;
+};
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    Options o;
+    if (auto code = parseOptions(argc, argv, o)) {
+        return *code;
+    }
+    engine::log::Level level = engine::log::Level::info;
+    engine::log::parseLevel(o.logLevel, level);
+    engine::log::setLevel(level);
+
+    if (o.validate) {
+        return validateData(assetRoot(o), std::cerr) == 0 ? 0 : kBadInput;
+    }
+
+    Session session(o);
+    // Messages are stamped with the run's real (virtual, headless) clock.
+    engine::log::Recorder recorder([&] {
+        engine::Engine* e = session.engine();
+        return e ? e->time().unscaledTimeExact() : 0.0;
+    });
+    session.setLog(&recorder.entries());
+    try {
+        return session.run();
+    } catch (const std::exception& e) {
+        return session.badInput(std::string("fatal: ") + e.what());
+    }
+}
+
+}  // namespace app

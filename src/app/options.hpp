@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene;
+    std::optional<double> seconds;
+    std::string inputFile;
+    std::string recordFile;
+    std::string replayFile;
+    std::string reportFile;
+    std::vector<std::string> prefs;  // KEY=VALUE
+    std::string dataDir;
+    std::string assetDir;
+    uint32_t seed = 1;
+    std::string logLevel = "info";
+    bool validate = false;
+};
+
+// Parses the command line. Returns the exit code to stop with (0 after --help, 2 on bad
+// arguments, with the message on stderr) or nothing to go on.
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "app/run_report.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.hpp"
+#include "engine/engine.hpp"
+#include "engine/storage/pref_store.hpp"
+
+namespace app {
+
+std::string writeRunReport(const std::string& file, engine::Engine* engine,
+                           const RunOutcome& outcome, const std::string& fallbackScene) {
+    using nlohmann::json;
+    // ordered_json keeps the documented key order; sections follow in name order.
+    nlohmann::ordered_json r;
+    r["version"] = 1;
+    r["scene"] = engine && !engine->scenes().activeSceneName().empty()
+                     ? engine->scenes().activeSceneName()
+                     : fallbackScene;
+    r["frames"] = outcome.frames;
+    r["seconds"] = engine ? engine->time().unscaledTimeExact() : 0.0;
+    r["seed"] = outcome.seed;
+    r["exit"] = outcome.exit;
+    r["error"] = outcome.error.empty() ? nlohmann::ordered_json(nullptr)
+                                       : nlohmann::ordered_json(outcome.error);
+    r["log"] = nlohmann::ordered_json::array();
+    if (outcome.log) {
+        for (const auto& e : *outcome.log) {
+            r["log"].push_back(
+                {{"t", e.t}, {"level", engine::log::levelName(e.level)}, {"msg", e.msg}});
+        }
+    }
+    r["prefs"] = nlohmann::ordered_json::object();
+    if (engine) {
+        for (auto& [key, value] : engine->prefs().all()) {
+            std::visit([&, k = key](const auto& v) { r["prefs"][k] = v; }, value);
+        }
+        for (auto& [name, section] : engine->reportSections()) {
+            json out;
+            section(out);
+            r[name] = nlohmann::ordered_json::parse(out.dump());
+        }
+    }
+    std::ofstream f(file);
+    if (!f) {
+        return "cannot write report " + file;
+    }
+    f << r.dump(2) << "\n";
+    return f ? std::string() : "cannot write report " + file;
+}
+
+}  // namespace app

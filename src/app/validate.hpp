@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace app {
+
+// Checks every file under the assets root; prints each problem to `errors`.
+// Returns the number of problems.
+int validateData(const std::filesystem::path& assetRoot, std::ostream& errors);
+
+}  // namespace app

@@ -1,0 +1,136 @@
+#include "engine/storage/pref_schema.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "engine/storage/sqlite_db.hpp"
+
+namespace engine::pref_schema {
+namespace {
+
+using Kind = Check::Kind;
+
+// The value column has no declared type, so SQLite keeps each value in the storage class it
+// was bound with. NaN binds as NULL, which is how a float NaN reads back.
+constexpr const char* kCreateV1 = R"sql(
+CREATE TABLE IF NOT EXISTS prefs (
+    key TEXT PRIMARY KEY NOT NULL,
+    type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),
+    value,
+    CHECK ((type = 'int' AND typeof(value) = 'integer'
+                AND value BETWEEN -2147483648 AND 2147483647)
+        OR (type = 'float' AND typeof(value) IN ('real', 'null'))
+        OR (type = 'string' AND typeof(value) = 'text'))
+) WITHOUT ROWID;
+)sql";
+
+sqlite::Status upgradeTo1(sqlite3* db) { return sqlite::exec(db, kCreateV1); }
+
+using Upgrade = sqlite::Status (*)(sqlite3*);
+// upgrades[v] takes a file from version v to v + 1.
+constexpr std::array<Upgrade, kVersion> upgrades = {upgradeTo1};
+
+Check checkIntegrity(sqlite3* db) {
+    std::string result;
+    sqlite::Status s = sqlite::queryText(db, "PRAGMA integrity_check(1)", result);
+    if (!s.ok()) {
+        return failed(s, "integrity check failed");
+    }
+    if (result != "ok") {
+        return {Kind::damaged, "integrity check failed: " + result};
+    }
+    return {};
+}
+
+Check upgrade(sqlite3* db, int from) {
+    // Small pages keep each commit's WAL frame small; this only takes effect on a new file.
+    if (from == 0) {
+        sqlite::exec(db, "PRAGMA page_size = 1024");
+    }
+    for (int v = from; v < kVersion; ++v) {
+        sqlite::Status s = sqlite::exec(db, "BEGIN IMMEDIATE");
+        if (s.ok()) {
+            s = upgrades[v](db);
+        }
+        if (s.ok()) {
+            std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
+            s = sqlite::exec(db, setVersion.c_str());
+        }
+        if (s.ok()) {
+            s = sqlite::exec(db, "COMMIT");
+        }
+        if (!s.ok()) {
+            sqlite::exec(db, "ROLLBACK");
+            return failed(s, "upgrade to schema version " + std::to_string(v + 1) + " failed");
+        }
+    }
+    return {};
+}
+
+Check checkShape(sqlite3* db) {
+    sqlite::Stmt stmt;
+    sqlite::Status s = sqlite::prepare(db, "PRAGMA table_info(prefs)", stmt);
+    if (!s.ok()) {
+        return failed(s, "cannot read the table layout");
+    }
+    struct Column {
+        std::string_view name;
+        bool primaryKey;
+    };
+    constexpr std::array<Column, 3> expected = {{{"key", true}, {"type", false}, {"value", false}}};
+    size_t n = 0;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        std::string_view name = sqlite::columnText(stmt.get(), 1);
+        bool primaryKey = sqlite3_column_int(stmt.get(), 5) != 0;
+        if (n >= expected.size() || name != expected[n].name ||
+            primaryKey != expected[n].primaryKey) {
+            return {Kind::damaged, "table 'prefs' has the wrong columns"};
+        }
+        ++n;
+    }
+    if (rc != SQLITE_DONE) {
+        return failed(sqlite::status(db, rc), "cannot read the table layout");
+    }
+    if (n == 0) {
+        return {Kind::damaged, "table 'prefs' is missing"};
+    }
+    if (n != expected.size()) {
+        return {Kind::damaged, "table 'prefs' has the wrong columns"};
+    }
+    return {};
+}
+
+}  // namespace
+
+Check failed(const sqlite::Status& s, std::string_view what) {
+    Kind kind = s.damaged() ? Kind::damaged : Kind::unusable;
+    return {kind, std::string(what) + ": " + s.message};
+}
+
+Check prepare(sqlite3* db) {
+    // The first read of the header is where a file that is not a database shows.
+    long long version = 0;
+    sqlite::Status s = sqlite::queryInt(db, "PRAGMA user_version", version);
+    if (!s.ok()) {
+        return failed(s, "cannot read the schema version");
+    }
+    if (Check c = checkIntegrity(db); !c.ok()) {
+        return c;
+    }
+    if (version < 0) {
+        return {Kind::damaged, "invalid schema version " + std::to_string(version)};
+    }
+    if (version > kVersion) {
+        // Refuse to downgrade: an older build cannot know what the newer layout means.
+        return {Kind::damaged, "schema version " + std::to_string(version) +
+                                   " is newer than this build knows (" +
+                                   std::to_string(kVersion) + "); written by a newer build"};
+    }
+    if (Check c = upgrade(db, static_cast<int>(version)); !c.ok()) {
+        return c;
+    }
+    return checkShape(db);
+}
+
+}  // namespace engine::pref_schema

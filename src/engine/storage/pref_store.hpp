@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The preference store: typed values by key, every write committed at once.
+class PrefStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // In memory (headless runs without a data folder, tests).
+    static std::unique_ptr<PrefStore> inMemory();
+    // On disk; a damaged file is moved aside and a fresh store starts.
+    static std::unique_ptr<PrefStore> open(const std::filesystem::path& file);
+    ~PrefStore();
+
+    // Reading a key stored with another type returns the default.
+    int getInt(std::string_view key, int def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = "") const;
+    void setInt(std::string_view key, int v);
+    void setFloat(std::string_view key, float v);
+    void setString(std::string_view key, std::string_view v);
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+    // Every key with its typed value, sorted by key (for reports).
+    std::vector<std::pair<std::string, Value>> all() const;
+
+private:
+    // Only the factories construct a store; the key keeps make_unique usable for them.
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    explicit PrefStore(Key);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

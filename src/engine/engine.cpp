@@ -387,6 +387,7 @@ void Engine::frame(double realDelta) {
     double dt = config_.headless ? config_.headlessFrame : std::clamp(realDelta, 0.0, config_.maxFrameTime);
     time_.beginFrame(dt);
     input_.beginFrame();
+    pointer_.beginFrame();
     for (auto& m : modules_) {
         m->beginFrame();
     }

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/random.hpp"
+#include "engine/input/pointer.hpp"
 #include "engine/input/virtual_buttons.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -77,6 +78,7 @@ public:
     Resources& resources() { return *resources_; }
     TypeRegistry& types() { return *types_; }
     VirtualButtons& input() { return input_; }
+    PointerInput& pointer() { return pointer_; }
 
     // Sections of the run report ("run", "money", "events"...): each named section's function
     // is asked for its JSON when the report is written.
@@ -177,6 +179,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     VirtualButtons input_;
+    PointerInput pointer_;
     std::map<std::string, ReportSection> reportSections_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

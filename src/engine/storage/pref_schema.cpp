@@ -11,20 +11,20 @@ namespace {
 using Kind = Check::Kind;
 
 // The value column has no declared type, so SQLite keeps each value in the storage class it
-// was bound with. NaN binds as NULL, which is how a float NaN reads back.
+// was bound with (NaN binds as NULL, which reads back as NaN). Rows are checked when they are
+// read, not by CHECK constraints: integrity_check reports a constraint failure like damage, and
+// one odd row must not cost the player the whole file.
 constexpr const char* kCreateV1 = R"sql(
 CREATE TABLE IF NOT EXISTS prefs (
     key TEXT PRIMARY KEY NOT NULL,
-    type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),
-    value,
-    CHECK ((type = 'int' AND typeof(value) = 'integer'
-                AND value BETWEEN -2147483648 AND 2147483647)
-        OR (type = 'float' AND typeof(value) IN ('real', 'null'))
-        OR (type = 'string' AND typeof(value) = 'text'))
+    type TEXT NOT NULL,
+    value
 ) WITHOUT ROWID;
 )sql";
 
-sqlite::Status upgradeTo1(sqlite3* db) { return sqlite::exec(db, kCreateV1); }
+sqlite::Status upgradeTo1(sqlite3* db) {
+    return sqlite::exec(db, kCreateV1);
+}
 
 using Upgrade = sqlite::Status (*)(sqlite3*);
 // upgrades[v] takes a file from version v to v + 1.
@@ -38,31 +38,6 @@ Check checkIntegrity(sqlite3* db) {
     }
     if (result != "ok") {
         return {Kind::damaged, "integrity check failed: " + result};
-    }
-    return {};
-}
-
-Check upgrade(sqlite3* db, int from) {
-    // Small pages keep each commit's WAL frame small; this only takes effect on a new file.
-    if (from == 0) {
-        sqlite::exec(db, "PRAGMA page_size = 1024");
-    }
-    for (int v = from; v < kVersion; ++v) {
-        sqlite::Status s = sqlite::exec(db, "BEGIN IMMEDIATE");
-        if (s.ok()) {
-            s = upgrades[v](db);
-        }
-        if (s.ok()) {
-            std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
-            s = sqlite::exec(db, setVersion.c_str());
-        }
-        if (s.ok()) {
-            s = sqlite::exec(db, "COMMIT");
-        }
-        if (!s.ok()) {
-            sqlite::exec(db, "ROLLBACK");
-            return failed(s, "upgrade to schema version " + std::to_string(v + 1) + " failed");
-        }
     }
     return {};
 }
@@ -101,6 +76,40 @@ Check checkShape(sqlite3* db) {
     return {};
 }
 
+// All steps and the shape check share one transaction, so a file that turns out not to be
+// ours is left exactly as it was.
+Check upgrade(sqlite3* db, int from) {
+    // Small pages keep each commit's WAL frame small; this only takes effect on a new file.
+    if (from == 0) {
+        sqlite::exec(db, "PRAGMA page_size = 1024");
+    }
+    sqlite::Status s = sqlite::exec(db, "BEGIN IMMEDIATE");
+    if (!s.ok()) {
+        return failed(s, "cannot start the upgrade");
+    }
+    for (int v = from; v < kVersion; ++v) {
+        s = upgrades[v](db);
+        if (s.ok()) {
+            std::string setVersion = "PRAGMA user_version = " + std::to_string(v + 1);
+            s = sqlite::exec(db, setVersion.c_str());
+        }
+        if (!s.ok()) {
+            sqlite::exec(db, "ROLLBACK");
+            return failed(s, "upgrade to schema version " + std::to_string(v + 1) + " failed");
+        }
+    }
+    if (Check c = checkShape(db); !c.ok()) {
+        sqlite::exec(db, "ROLLBACK");
+        return c;
+    }
+    s = sqlite::exec(db, "COMMIT");
+    if (!s.ok()) {
+        sqlite::exec(db, "ROLLBACK");
+        return failed(s, "cannot commit the upgrade");
+    }
+    return {};
+}
+
 }  // namespace
 
 Check failed(const sqlite::Status& s, std::string_view what) {
@@ -124,11 +133,11 @@ Check prepare(sqlite3* db) {
     if (version > kVersion) {
         // Refuse to downgrade: an older build cannot know what the newer layout means.
         return {Kind::damaged, "schema version " + std::to_string(version) +
-                                   " is newer than this build knows (" +
-                                   std::to_string(kVersion) + "); written by a newer build"};
+                                   " is newer than this build knows (" + std::to_string(kVersion) +
+                                   "); written by a newer build"};
     }
-    if (Check c = upgrade(db, static_cast<int>(version)); !c.ok()) {
-        return c;
+    if (version < kVersion) {
+        return upgrade(db, static_cast<int>(version));
     }
     return checkShape(db);
 }

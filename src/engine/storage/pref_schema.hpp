@@ -12,7 +12,6 @@ namespace engine::pref_schema {
 // The table layout this build writes. Older files are upgraded step by step; newer ones are
 // left alone, since an older build cannot know what their extra data means.
 inline constexpr int kVersion = 1;
-inline constexpr const char* kTable = "prefs";
 
 struct Check {
     enum class Kind { ok, damaged, unusable };

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <optional>
 #include <set>
 #include <system_error>
 
@@ -35,14 +34,26 @@ struct Entry {
     bool saved = false;  // the file holds this value
 };
 
-bool same(int a, int b) { return a == b; }
+bool same(int a, int b) {
+    return a == b;
+}
 // Bitwise, so a NaN equals itself and -0 differs from 0.
-bool same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool same(const std::string& a, std::string_view b) { return a == b; }
+bool same(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool same(const std::string& a, std::string_view b) {
+    return a == b;
+}
 
-void assign(int& to, int v) { to = v; }
-void assign(float& to, float v) { to = v; }
-void assign(std::string& to, std::string_view v) { to.assign(v); }
+void assign(int& to, int v) {
+    to = v;
+}
+void assign(float& to, float v) {
+    to = v;
+}
+void assign(std::string& to, std::string_view v) {
+    to.assign(v);
+}
 
 void bindValue(sqlite3_stmt* stmt, int index, const Value& v) {
     if (const int* i = std::get_if<int>(&v)) {
@@ -58,25 +69,34 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& v) {
     }
 }
 
-// The value of one row, or nothing when the row does not hold what its type says.
-std::optional<Value> readValue(sqlite3_stmt* stmt, std::string_view type, int column) {
+// Reads one row's value; false when the row does not hold what its type says.
+bool readValue(sqlite3_stmt* stmt, std::string_view type, int column, Value& out) {
     int storage = sqlite3_column_type(stmt, column);
     if (type == "int" && storage == SQLITE_INTEGER) {
         sqlite3_int64 v = sqlite3_column_int64(stmt, column);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-            return Value(static_cast<int>(v));
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+            return false;
         }
-    } else if (type == "float" && storage == SQLITE_NULL) {
-        return Value(std::numeric_limits<float>::quiet_NaN());
-    } else if (type == "float" && storage == SQLITE_FLOAT) {
-        double v = sqlite3_column_double(stmt, column);
-        if (!std::isfinite(v) || std::fabs(v) <= std::numeric_limits<float>::max()) {
-            return Value(static_cast<float>(v));
-        }
-    } else if (type == "string" && storage == SQLITE_TEXT) {
-        return Value(std::string(sqlite::columnText(stmt, column)));
+        out.emplace<int>(static_cast<int>(v));
+        return true;
     }
-    return std::nullopt;
+    if (type == "float" && storage == SQLITE_NULL) {
+        out.emplace<float>(std::numeric_limits<float>::quiet_NaN());
+        return true;
+    }
+    if (type == "float" && storage == SQLITE_FLOAT) {
+        double v = sqlite3_column_double(stmt, column);
+        if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) {
+            return false;
+        }
+        out.emplace<float>(static_cast<float>(v));
+        return true;
+    }
+    if (type == "string" && storage == SQLITE_TEXT) {
+        out.emplace<std::string>(sqlite::columnText(stmt, column));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -168,13 +188,13 @@ Check PrefStore::Impl::load() {
     cache.clear();
     int skipped = 0;
     int rc = SQLITE_OK;
+    Value v;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        std::optional<Value> v = readValue(stmt.get(), sqlite::columnText(stmt.get(), 1), 2);
-        if (!v) {
+        if (!readValue(stmt.get(), sqlite::columnText(stmt.get(), 1), 2, v)) {
             ++skipped;
             continue;
         }
-        cache.emplace(std::string(sqlite::columnText(stmt.get(), 0)), Entry{std::move(*v), true});
+        cache.emplace(std::string(sqlite::columnText(stmt.get(), 0)), Entry{std::move(v), true});
     }
     if (rc != SQLITE_DONE) {
         cache.clear();
@@ -182,8 +202,7 @@ Check PrefStore::Impl::load() {
     }
     if (skipped > 0) {
         // Left in the file: the rest of it is still good, and a later write replaces them.
-        log::warn("prefs: ignored " + std::to_string(skipped) + " unreadable value(s) in " +
-                  label);
+        log::warn("prefs: ignored " + std::to_string(skipped) + " unreadable value(s) in " + label);
     }
     return {};
 }
@@ -412,17 +431,27 @@ std::string PrefStore::getString(std::string_view key, std::string_view def) con
     return v ? *v : std::string(def);
 }
 
-void PrefStore::setInt(std::string_view key, int v) { impl_->set<int>(key, v); }
-void PrefStore::setFloat(std::string_view key, float v) { impl_->set<float>(key, v); }
+void PrefStore::setInt(std::string_view key, int v) {
+    impl_->set<int>(key, v);
+}
+void PrefStore::setFloat(std::string_view key, float v) {
+    impl_->set<float>(key, v);
+}
 void PrefStore::setString(std::string_view key, std::string_view v) {
     impl_->set<std::string>(key, v);
 }
 
-bool PrefStore::hasKey(std::string_view key) const { return impl_->cache.contains(key); }
+bool PrefStore::hasKey(std::string_view key) const {
+    return impl_->cache.contains(key);
+}
 
-void PrefStore::deleteKey(std::string_view key) { impl_->erase(key); }
+void PrefStore::deleteKey(std::string_view key) {
+    impl_->erase(key);
+}
 
-void PrefStore::deleteAll() { impl_->eraseAll(); }
+void PrefStore::deleteAll() {
+    impl_->eraseAll();
+}
 
 std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
     std::vector<std::pair<std::string, Value>> out;

@@ -10,14 +10,18 @@
 
 namespace engine {
 
-// The preference store: typed values by key, every write committed at once.
+// The preference store: typed values by key, every write committed at once. Reads come from
+// memory. A write the file refuses (disk full, read-only) is logged once, kept in memory and
+// retried with later writes. Use from one thread.
 class PrefStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
     // In memory (headless runs without a data folder, tests).
     static std::unique_ptr<PrefStore> inMemory();
-    // On disk; a damaged file is moved aside and a fresh store starts.
+    // On disk; a damaged file is moved aside and a fresh store starts. A file that cannot be
+    // used right now (locked, unreachable) is left alone and the run keeps its values in memory.
+    // Never null.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file);
     ~PrefStore();
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,10 +37,20 @@ std::string keyFor(int32_t i) {
     _exit(3);
 }
 
+// False at the end of the pipe, or when the writer has gone quiet (hung) for too long.
 bool readReport(int fd, int32_t& out) {
     auto* bytes = reinterpret_cast<char*>(&out);
     size_t got = 0;
     while (got < sizeof out) {
+        pollfd p{fd, POLLIN, 0};
+        int ready = poll(&p, 1, 10'000);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            ADD_FAILURE() << "the writer stopped reporting";
+            return false;
+        }
         ssize_t n = read(fd, bytes + got, sizeof out - got);
         if (n < 0 && errno == EINTR) {
             continue;

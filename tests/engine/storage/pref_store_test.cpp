@@ -50,8 +50,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, PrefStoreValues,
-                         ::testing::Values(Backend::memory, Backend::file),
-                         [](const auto& info) {
+                         ::testing::Values(Backend::memory, Backend::file), [](const auto& info) {
                              return info.param == Backend::memory ? "Memory" : "File";
                          });
 
@@ -68,7 +67,7 @@ void set(PrefStore& s, const std::string& key, const Value& v) {
 void expectValue(const PrefStore& s, const std::string& key, const Value& v) {
     ASSERT_TRUE(s.hasKey(key)) << key;
     if (auto* i = std::get_if<int>(&v)) {
-        EXPECT_EQ(s.getInt(key, *i + 1), *i) << key;
+        EXPECT_EQ(s.getInt(key, *i ^ 1), *i) << key;
     } else if (auto* f = std::get_if<float>(&v)) {
         float got = s.getFloat(key, 12345.0f);
         if (std::isnan(*f)) {

@@ -1,7 +1,6 @@
 #include "app/data_attach.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <exception>
 
 #include "engine/assets/resources.hpp"
 #include "engine/engine.hpp"
@@ -9,16 +8,10 @@
 namespace app {
 
 std::string attachData(engine::Engine& e) {
-    auto file = e.resources().root() / "Scenes" / "build.json";
-    std::ifstream in(file);
-    if (!in) {
-        return file.string() + ": cannot be read";
-    }
     try {
-        auto doc = nlohmann::json::parse(in);
-        e.scenes().setBuildList(doc.at("scenes").get<std::vector<std::string>>());
+        e.resources().attach();
     } catch (const std::exception& ex) {
-        return file.string() + ": " + ex.what();
+        return ex.what();
     }
     return {};
 }

@@ -2,6 +2,11 @@
 
 #include <ostream>
 
+#include "app/data_attach.hpp"
+#include "engine/assets/validate.hpp"
+#include "engine/engine.hpp"
+#include "game/game_types.hpp"
+
 namespace app {
 
 int validateData(const std::filesystem::path& assetRoot, std::ostream& errors) {
@@ -9,7 +14,20 @@ int validateData(const std::filesystem::path& assetRoot, std::ostream& errors) {
         errors << "ragdrive: " << assetRoot.string() << ": not a folder\n";
         return 1;
     }
-    return 0;
+    engine::EngineConfig cfg;
+    cfg.assetRoot = assetRoot;
+    engine::Engine e(cfg);
+    game::registerGameTypes(e.types());
+    int problems = 0;
+    if (std::string err = attachData(e); !err.empty()) {
+        errors << err << "\n";
+        ++problems;
+    }
+    problems += engine::validateAssets(e, errors);
+    if (problems == 0) {
+        errors << "ragdrive: every file under " << assetRoot.string() << " is sound\n";
+    }
+    return problems;
 }
 
 }  // namespace app

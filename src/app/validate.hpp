@@ -5,8 +5,8 @@
 
 namespace app {
 
-// Checks every file under the assets root; prints each problem to `errors`.
-// Returns the number of problems.
+// Checks every file under the assets root with every type the game knows; prints each problem
+// to `errors`. Returns the number of problems.
 int validateData(const std::filesystem::path& assetRoot, std::ostream& errors);
 
 }  // namespace app

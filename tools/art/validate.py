@@ -1,6 +1,6 @@
 import json, os, re, sys
 import xml.etree.ElementTree as ET
-D = "/work/main/assets/Sprites"
+D = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
 ALLOWED = {"svg", "g", "path", "rect", "circle", "ellipse", "polygon", "polyline", "line", "defs", "linearGradient", "radialGradient", "stop"}
 BAD_ATTR = {"style", "class", "href", "{http://www.w3.org/1999/xlink}href", "filter", "mask", "clip-path"}
 bad = 0

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/type_info.hpp"
 
@@ -12,6 +13,9 @@ namespace engine {
 class Asset {
 public:
     virtual ~Asset() = default;
+    // The root of asset types, so that RAGDRIVE_TYPE(MyData, engine::Asset) works.
+    static const TypeInfo& staticType();
+    static constexpr std::string_view staticTypeName() { return "Asset"; }
     virtual const TypeInfo& typeInfo() const = 0;
     static void reflect(TypeBuilder&) {}
 

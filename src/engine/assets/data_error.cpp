@@ -41,11 +41,14 @@ std::string childPointer(std::string_view pointer, size_t index) {
 
 std::string describeJson(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "number " + value.dump();
+        case Json::value_t::number_float:
+            return "number " + value.dump();
         case Json::value_t::string: {
             std::string s = value.get<std::string>();
             if (s.size() > 40) {
@@ -53,9 +56,12 @@ std::string describeJson(const Json& value) {
             }
             return "string '" + s + "'";
         }
-        case Json::value_t::array: return "array of " + std::to_string(value.size());
-        case Json::value_t::object: return "object";
-        default: return "unreadable value";
+        case Json::value_t::array:
+            return "array of " + std::to_string(value.size());
+        case Json::value_t::object:
+            return "object";
+        default:
+            return "unreadable value";
     }
 }
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset.hpp"
 #include "engine/scene/ref.hpp"
 
 namespace engine {
 
-class Asset;
 struct AssetKind;
 struct RefKind;
 
@@ -38,7 +38,7 @@ public:
 // assets, written as `{"live": index}`. Only copies in memory carry this form, never files.
 struct LiveLinks {
     std::vector<RefBase> objects;
-    std::vector<std::shared_ptr<const Asset>> assets;
+    std::vector<AssetRefBase> assets;
 };
 
 }  // namespace engine

@@ -1,13 +1,80 @@
 #include "engine/assets/json_file.hpp"
 
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
+namespace {
+
+// Follows the parser to name a repeated key by its pointer: the library keeps the last value
+// silently, and a key written twice is as much a typo as an unknown one.
+class DuplicateKeys {
+public:
+    explicit DuplicateKeys(const std::string& file) : file_(file) {}
+
+    bool operator()(int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+                frames_.emplace_back(true);
+                break;
+            case Json::parse_event_t::array_start:
+                frames_.emplace_back(false);
+                break;
+            case Json::parse_event_t::object_end:
+            case Json::parse_event_t::array_end:
+                frames_.pop_back();
+                valueDone();
+                break;
+            case Json::parse_event_t::key: {
+                Frame& top = frames_.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second) {
+                    throw DataError(file_, pointer(), "key '" + top.key + "' appears twice");
+                }
+                break;
+            }
+            case Json::parse_event_t::value:
+                valueDone();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        explicit Frame(bool isObject) : object(isObject) {}
+        bool object;
+        std::string key;
+        size_t index = 0;
+        std::set<std::string> keys;
+    };
+
+    void valueDone() {
+        if (!frames_.empty() && !frames_.back().object) {
+            ++frames_.back().index;
+        }
+    }
+
+    std::string pointer() const {
+        std::string p;
+        for (const Frame& f : frames_) {
+            p = f.object ? childPointer(p, f.key) : childPointer(p, f.index);
+        }
+        return p;
+    }
+
+    const std::string& file_;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
+
 Json parseJson(std::string_view text, const std::string& file) {
     try {
-        return Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end(), DuplicateKeys(file));
     } catch (const Json::parse_error& e) {
         // Drop the library's "[json.exception.parse_error.101] " prefix; its own text already
         // gives line and column.

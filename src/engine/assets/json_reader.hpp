@@ -11,9 +11,9 @@
 namespace engine {
 
 struct ReadContext {
-    std::string file;                // relative to the assets root, for messages
-    ObjectLinks* objects = nullptr;  // null: object references are not allowed
-    AssetLinks* assets = nullptr;    // null: asset references are not allowed
+    std::string file;                 // relative to the assets root, for messages
+    ObjectLinks* objects = nullptr;   // null: object references are not allowed
+    AssetLinks* assets = nullptr;     // null: asset references are not allowed
     const LiveLinks* live = nullptr;  // set only when reading a copy of a live object
 };
 
@@ -52,8 +52,8 @@ private:
     const Json* take(std::string_view name, std::string& pointer);
     void fail(const std::string& pointer, std::string message);
     bool readNumber(const Json& value, const std::string& pointer, float& out);
-    bool readFloats(const Json& value, const std::string& pointer, size_t minCount,
-                    size_t maxCount, const char* form, float* out);
+    bool readFloats(const Json& value, const std::string& pointer, size_t minCount, size_t maxCount,
+                    const char* form, float* out);
 
     ReadContext context_;
     ErrorSink& errors_;

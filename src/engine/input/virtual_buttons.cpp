@@ -48,6 +48,18 @@ bool VirtualButtons::click(std::string_view widget) {
     return clickHandler_ && clickHandler_(widget);
 }
 
+void VirtualButtons::releaseAll() {
+    std::vector<std::string> held;
+    for (auto& [name, s] : buttons_) {
+        if (s.held) {
+            held.push_back(name);
+        }
+    }
+    for (const std::string& name : held) {
+        release(name);
+    }
+}
+
 void VirtualButtons::beginFrame() {
     for (auto& [name, s] : buttons_) {
         s.down = s.pendingDown;

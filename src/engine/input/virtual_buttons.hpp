@@ -26,6 +26,19 @@ public:
     bool downThisFrame(std::string_view button) const;
     bool upThisFrame(std::string_view button) const;
 
+    // Raw device keys travel as buttons named "key:<SDL key name>" ("key:Space", "key:Escape"),
+    // so scripts, recordings and replays drive them through the same path as the virtual
+    // buttons.
+    static std::string keyButton(std::string_view sdlKeyName) {
+        return "key:" + std::string(sdlKeyName);
+    }
+    static bool isKey(std::string_view button) { return button.starts_with("key:"); }
+    bool keyHeld(std::string_view sdlKeyName) const { return held(keyButton(sdlKeyName)); }
+    bool keyDown(std::string_view sdlKeyName) const { return downThisFrame(keyButton(sdlKeyName)); }
+    bool keyUp(std::string_view sdlKeyName) const { return upThisFrame(keyButton(sdlKeyName)); }
+    // Releases every held button (the window lost focus: its key-ups will never come).
+    void releaseAll();
+
     // A UI click by widget name; false when no widget of that name took it.
     bool click(std::string_view widget);
     void setClickHandler(ClickHandler h) { clickHandler_ = std::move(h); }

@@ -7,6 +7,7 @@
 
 #include "app/data_attach.hpp"
 #include "app/data_dir.hpp"
+#include "app/engine_setup.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/pref_seed.hpp"
@@ -15,7 +16,6 @@
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/storage/pref_store.hpp"
-#include "game/game_types.hpp"
 
 namespace app {
 namespace {
@@ -59,7 +59,7 @@ public:
 
         engine_.emplace(cfg);
         engine::Engine& e = *engine_;
-        game::registerGameTypes(e.types());
+        setUpEngine(e);
         for (const std::string& spec : o_.prefs) {
             if (std::string err = applyPrefSeed(e.prefs(), spec); !err.empty()) {
                 return badInput(err);

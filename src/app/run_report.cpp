@@ -1,5 +1,6 @@
 #include "app/run_report.hpp"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,12 @@
 #include "engine/storage/pref_store.hpp"
 
 namespace app {
+namespace {
+
+// Clock sums of 1/60 carry float noise; a report states times to the microsecond.
+double tidy(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+
+}  // namespace
 
 std::string writeRunReport(const std::string& file, engine::Engine* engine,
                            const RunOutcome& outcome, const std::string& fallbackScene) {
@@ -19,7 +26,7 @@ std::string writeRunReport(const std::string& file, engine::Engine* engine,
                      ? engine->scenes().activeSceneName()
                      : fallbackScene;
     r["frames"] = outcome.frames;
-    r["seconds"] = engine ? engine->time().unscaledTimeExact() : 0.0;
+    r["seconds"] = engine ? tidy(engine->time().unscaledTimeExact()) : 0.0;
     r["seed"] = outcome.seed;
     r["exit"] = outcome.exit;
     r["error"] = outcome.error.empty() ? nlohmann::ordered_json(nullptr)
@@ -28,7 +35,7 @@ std::string writeRunReport(const std::string& file, engine::Engine* engine,
     if (outcome.log) {
         for (const auto& e : *outcome.log) {
             r["log"].push_back(
-                {{"t", e.t}, {"level", engine::log::levelName(e.level)}, {"msg", e.msg}});
+                {{"t", tidy(e.t)}, {"level", engine::log::levelName(e.level)}, {"msg", e.msg}});
         }
     }
     r["prefs"] = nlohmann::ordered_json::object();

@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "app/data_attach.hpp"
+#include "app/engine_setup.hpp"
 #include "engine/assets/validate.hpp"
 #include "engine/engine.hpp"
-#include "game/game_types.hpp"
 
 namespace app {
 
@@ -17,7 +17,7 @@ int validateData(const std::filesystem::path& assetRoot, std::ostream& errors) {
     engine::EngineConfig cfg;
     cfg.assetRoot = assetRoot;
     engine::Engine e(cfg);
-    game::registerGameTypes(e.types());
+    setUpEngine(e);
     int problems = 0;
     if (std::string err = attachData(e); !err.empty()) {
         errors << err << "\n";

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
+#include "engine/engine_types.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
@@ -17,6 +18,7 @@ Engine::Engine(EngineConfig config)
       invokes_(time_),
       scenes_(*this),
       types_(std::make_unique<TypeRegistry>()) {
+    registerEngineTypes(*types_);
     prefs_ = config_.prefsFile.empty() ? PrefStore::inMemory() : PrefStore::open(config_.prefsFile);
     physics_ = std::make_unique<PhysicsWorld>(*this);
     resources_ = std::make_unique<Resources>(*this, config_.assetRoot);

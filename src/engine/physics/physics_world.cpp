@@ -115,11 +115,19 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(toB2(g)); }
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(world_->GetGravity());
+}
+void PhysicsWorld::setGravity(Vec2 g) {
+    world_->SetGravity(toB2(g));
+}
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount() - 1; }
-int PhysicsWorld::contactPairCount() const { return static_cast<int>(tracker_->pairCount()); }
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount() - 1;
+}
+int PhysicsWorld::contactPairCount() const {
+    return static_cast<int>(tracker_->pairCount());
+}
 
 // ---- layers ----
 
@@ -332,7 +340,8 @@ void PhysicsWorld::createFixtures(Collider2D& c) {
                 fd.shape = &circle;
                 break;
             case ShapeSpec::Kind::chain:
-                chain.CreateChain(s.points.data(), static_cast<int32>(s.points.size()), s.prev, s.next);
+                chain.CreateChain(s.points.data(), static_cast<int32>(s.points.size()), s.prev,
+                                  s.next);
                 chain.m_radius = s.radius;
                 fd.shape = &chain;
                 break;
@@ -429,7 +438,8 @@ bool PhysicsWorld::tryCreateJoint(Joint2D& j) {
     auto warn = [&j](const std::string& why) {
         if (!j.warned_) {
             j.warned_ = true;
-            log::warn(std::string(j.typeInfo().name) + " on \"" + j.gameObject().name() + "\": " + why);
+            log::warn(std::string(j.typeInfo().name) + " on \"" + j.gameObject().name() +
+                      "\": " + why);
         }
     };
     Rigidbody2D* own = j.gameObject().getComponent<Rigidbody2D>();
@@ -477,7 +487,9 @@ void PhysicsWorld::addEffector(Effector2D& e) {
     }
 }
 
-void PhysicsWorld::removeEffector(Effector2D& e) { eraseValue(effectors_, &e); }
+void PhysicsWorld::removeEffector(Effector2D& e) {
+    eraseValue(effectors_, &e);
+}
 
 // ---- contacts ----
 
@@ -562,7 +574,8 @@ void PhysicsWorld::syncHandMoves() {
             attach(*c);  // reparented under another body, or away from one
             continue;
         }
-        Pose2D bodyPose = c->attached_ ? worldPose(c->attached_->transform()) : worldPose(c->transform());
+        Pose2D bodyPose =
+            c->attached_ ? worldPose(c->attached_->transform()) : worldPose(c->transform());
         if (c->ownsBody_) {
             c->body_->SetTransform(toB2(bodyPose.position), bodyPose.angle);
         }
@@ -686,8 +699,8 @@ namespace {
 
 class TriggerOverlapQuery final : public b2QueryCallback {
 public:
-    TriggerOverlapQuery(Collider2D& trigger, b2Fixture& fixture, int32 child, const LayerMatrix& layers,
-                        ContactTracker& tracker)
+    TriggerOverlapQuery(Collider2D& trigger, b2Fixture& fixture, int32 child,
+                        const LayerMatrix& layers, ContactTracker& tracker)
         : trigger_(trigger), fixture_(fixture), child_(child), layers_(layers), tracker_(tracker) {}
 
     bool ReportFixture(b2Fixture* other) override {
@@ -700,12 +713,13 @@ public:
             return true;  // two static bodies never report, as in the solver
         }
         Collider2D* c = colliderOf(other);
-        if (!c || c == &trigger_ || !layers_.collides(trigger_.gameObject().layer(), c->gameObject().layer())) {
+        if (!c || c == &trigger_ ||
+            !layers_.collides(trigger_.gameObject().layer(), c->gameObject().layer())) {
             return true;
         }
         for (int32 i = 0; i < other->GetShape()->GetChildCount(); ++i) {
-            if (b2TestOverlap(fixture_.GetShape(), child_, other->GetShape(), i, mine->GetTransform(),
-                              theirs->GetTransform())) {
+            if (b2TestOverlap(fixture_.GetShape(), child_, other->GetShape(), i,
+                              mine->GetTransform(), theirs->GetTransform())) {
                 tracker_.markOverlap(trigger_, *c);
                 break;
             }
@@ -773,9 +787,15 @@ void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
                             return;  // nothing left to name as the other side
                         }
                         switch (e.kind) {
-                            case ContactEvent::Kind::enter: c.onTriggerEnter(*o); break;
-                            case ContactEvent::Kind::stay: c.onTriggerStay(*o); break;
-                            case ContactEvent::Kind::exit: c.onTriggerExit(*o); break;
+                            case ContactEvent::Kind::enter:
+                                c.onTriggerEnter(*o);
+                                break;
+                            case ContactEvent::Kind::stay:
+                                c.onTriggerStay(*o);
+                                break;
+                            case ContactEvent::Kind::exit:
+                                c.onTriggerExit(*o);
+                                break;
                         }
                     });
                 }
@@ -801,9 +821,15 @@ void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
             for (const Ref<GameObject>& r : receivers) {
                 forEachReceiver(r, [&](Component& c) {
                     switch (e.kind) {
-                        case ContactEvent::Kind::enter: c.onCollisionEnter(col); break;
-                        case ContactEvent::Kind::stay: c.onCollisionStay(col); break;
-                        case ContactEvent::Kind::exit: c.onCollisionExit(col); break;
+                        case ContactEvent::Kind::enter:
+                            c.onCollisionEnter(col);
+                            break;
+                        case ContactEvent::Kind::stay:
+                            c.onCollisionStay(col);
+                            break;
+                        case ContactEvent::Kind::exit:
+                            c.onCollisionExit(col);
+                            break;
                     }
                 });
             }

@@ -71,7 +71,9 @@ public:
     void ignoreLayerCollision(int a, int b, bool ignore = true);
     bool getIgnoreLayerCollision(int a, int b) const { return !layers_.collides(a, b); }
     // Layers colliding with `layer`, as a mask.
-    int layerCollisionMask(int layer) const { return static_cast<int>(layers_.collisionMask(layer)); }
+    int layerCollisionMask(int layer) const {
+        return static_cast<int>(layers_.collisionMask(layer));
+    }
     // Replaces names and matrix from a settings file; see LayerMatrix::load.
     bool loadLayerSettings(const std::filesystem::path& file, std::string& error);
     const LayerMatrix& layers() const { return layers_; }
@@ -80,7 +82,8 @@ public:
     Collider2D* overlapPoint(Vec2 point, int layerMask = kAllLayers);
     std::vector<Collider2D*> overlapPointAll(Vec2 point, int layerMask = kAllLayers);
     Collider2D* overlapCircle(Vec2 center, float radius, int layerMask = kAllLayers);
-    std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, int layerMask = kAllLayers);
+    std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius,
+                                              int layerMask = kAllLayers);
     // `angle` in degrees.
     Collider2D* overlapBox(Vec2 center, Vec2 size, float angle, int layerMask = kAllLayers);
     std::vector<Collider2D*> overlapBoxAll(Vec2 center, Vec2 size, float angle,
@@ -96,6 +99,7 @@ public:
 
     // --- for tools and benchmarks ---
     b2World& box2d() { return *world_; }
+    // Bodies in the world, colliders' own static bodies included.
     int bodyCount() const;
     int contactPairCount() const;
 

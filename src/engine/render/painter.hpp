@@ -31,6 +31,8 @@ struct TextStyle {
     bool outline = false;
     bool shadow = false;
     Color effectColor{0, 0, 0, 0.75f};
+    // Break lines to fit the box width (at spaces, and between CJK characters).
+    bool wrap = false;
 };
 
 // How an image is cut by its fill amount.

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/base/math.hpp"
+#include "engine/physics/collision2d.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// One change of contact between two colliders, in the order of the pair (a has the lower
+// serial). Normals point from a towards b; the relative velocity is b's minus a's.
+struct ContactEvent {
+    enum class Kind { enter, stay, exit };
+    Kind kind = Kind::enter;
+    bool trigger = false;
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    Ref<Rigidbody2D> bodyA;
+    Ref<Rigidbody2D> bodyB;
+    Vec2 relativeVelocity;
+    std::vector<ContactPoint2D> points;
+};
+
+Collider2D* colliderOf(const b2Fixture* fixture);
+
+// Records Box2D's contact callbacks per collider pair during a step and turns them into
+// enter, stay and exit events afterwards. A pair touches while any of its fixture contacts
+// touches, or while the overlap pass (triggers between bodies Box2D does not pair) says so.
+class ContactTracker final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
+
+    void beginOverlapPass();
+    void markOverlap(Collider2D& a, Collider2D& b);
+    // This step's events; pairs that stopped touching are forgotten.
+    void collect(std::vector<ContactEvent>& out);
+    // A collider leaves the world for good: its touching pairs exit now.
+    void removeCollider(const Collider2D& c, std::vector<ContactEvent>& out);
+    bool touching(const Collider2D& a, const Collider2D& b) const;
+    // Calls f(other) for every collider touching c.
+    template <class F>
+    void forEachTouching(const Collider2D& c, F&& f) const {
+        for (auto& [key, p] : pairs_) {
+            if (p.touching > 0 || p.overlap) {
+                if (p.a == &c) {
+                    f(*p.b);
+                } else if (p.b == &c) {
+                    f(*p.a);
+                }
+            }
+        }
+    }
+    size_t pairCount() const { return pairs_.size(); }
+
+private:
+    struct Impulses {
+        const b2Contact* contact = nullptr;
+        int count = 0;
+        float normal[b2_maxManifoldPoints] = {};
+        float tangent[b2_maxManifoldPoints] = {};
+    };
+    struct Pair {
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        bool trigger = false;
+        int touching = 0;
+        bool overlap = false;
+        bool wasTouching = false;
+        bool began = false;
+        Vec2 enterVelocity;
+        std::vector<b2Contact*> contacts;
+        // Impulses the solver reported this step, per contact: a contact resolved in a
+        // time-of-impact sub-step leaves none in its manifold.
+        std::vector<Impulses> impulses;
+        // Points of the contact that began the touch, kept for a touch that ends within
+        // the step it began in.
+        const b2Contact* snapshotContact = nullptr;
+        std::vector<ContactPoint2D> snapshot;
+    };
+    using Key = std::pair<uint64_t, uint64_t>;
+
+    Pair* find(b2Contact* contact, bool create, bool* flipped);
+    void livePoints(const Pair& p, std::vector<ContactPoint2D>& out) const;
+    static void applyImpulses(const Pair& p, const b2Contact* contact, ContactPoint2D* points,
+                              int count);
+    Vec2 liveVelocity(const Pair& p) const;
+    ContactEvent makeEvent(const Pair& p, ContactEvent::Kind kind) const;
+
+    std::map<Key, Pair> pairs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/render/sdl_handles.hpp"
+
+namespace engine {
+
+class FontCache;
+
+// Rendered lines of text as white textures of one SDL renderer, tinted when drawn. Counters
+// and timers change their text often, so lines unused for a moment are dropped.
+class TextTextures {
+public:
+    TextTextures(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    struct Line {
+        SDL_Texture* texture = nullptr;  // null for an empty line
+        int w = 0;
+        int h = 0;
+    };
+    Line line(std::string_view font, int size, std::string_view utf8);
+    FontCache& fonts() { return fonts_; }
+
+    void endFrame();
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        int w = 0;
+        int h = 0;
+        uint64_t lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, int, std::string>;
+
+    SDL_Renderer* renderer_;
+    FontCache& fonts_;
+    std::map<Key, Entry, std::less<>> entries_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+// A screenshot of the first frame drawn at or after a time of the run's real clock (virtual
+// headless, so the same frame every run).
+class TimedScreenshot {
+public:
+    TimedScreenshot(std::filesystem::path file, double at) : file_(std::move(file)), at_(at) {}
+
+    // Call after each frame with the run's unscaled time. Returns an error, empty when nothing
+    // went wrong (including when it is not time yet or the shot was taken).
+    std::string afterFrame(const Renderer& renderer, double now);
+    bool taken() const { return taken_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+    double at_;
+    bool taken_ = false;
+};
+
+}  // namespace engine

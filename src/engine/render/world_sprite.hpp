@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/math.hpp"
+#include "engine/render/draw_context.hpp"
+
+namespace engine {
+
+class Sprite;
+class Transform;
+
+// The on-screen axes of a pose: where its local x and y unit vectors (scaled) land, so
+// sprites follow rotation, scale and mirroring by negative scale or a half turn about y.
+struct ScreenAxes {
+    Vec2 origin;  // screen pixels
+    Vec2 x;       // pixels per local unit along x
+    Vec2 y;       // pixels per local unit along y (screen y down)
+};
+ScreenAxes screenAxes(const Transform& t, const ViewTransform& view);
+// A pose given directly (particles): world position, anticlockwise degrees, scale.
+ScreenAxes screenAxes(Vec2 position, float degrees, Vec2 scale, const ViewTransform& view);
+
+// Draws `sprite` with its pivot at the axes' origin. `tint` is clamped here.
+void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& axes, Color tint,
+                     bool flipX = false, bool flipY = false);
+
+// Both colours clamped, then multiplied: a renderer's colour times its material colour.
+inline Color combineTints(Color a, Color b) {
+    Color x = a.clamped();
+    Color y = b.clamped();
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/ui_image.hpp"
+
+#include "engine/render/sprite.hpp"
+
+namespace engine {
+namespace {
+
+FillMethod painterFill(UIImage::Fill f) {
+    switch (f) {
+        case UIImage::Fill::none:
+            return FillMethod::none;
+        case UIImage::Fill::horizontal:
+            return FillMethod::horizontal;
+        case UIImage::Fill::vertical:
+            return FillMethod::vertical;
+        case UIImage::Fill::radial360:
+            return FillMethod::radial360;
+    }
+    return FillMethod::none;
+}
+
+}  // namespace
+
+void UIImage::reflect(TypeBuilder& t) {
+    t.field("sprite", &UIImage::sprite)
+        .field("fillMethod", &UIImage::fillMethod)
+        .field("fillAmount", &UIImage::fillAmount)
+        .field("fillFromEnd", &UIImage::fillFromEnd)
+        .field("preserveAspect", &UIImage::preserveAspect);
+}
+
+void UIImage::draw(Painter& painter, const UiDrawState& state) {
+    ImageDraw d;
+    d.sprite = sprite.get();
+    d.rect = state.rect;
+    d.color = drawColor(state.alpha);
+    d.rotationDegrees = state.rotationDegrees;
+    d.fill = painterFill(fillMethod);
+    d.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);
+    d.fillFromEnd = fillFromEnd;
+    d.preserveAspect = preserveAspect;
+    if (d.color.a <= 0.0f || (d.fill != FillMethod::none && d.fillAmount <= 0.0f)) {
+        return;
+    }
+    painter.drawImage(d);
+}
+
+}  // namespace engine

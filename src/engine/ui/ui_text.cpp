@@ -1,0 +1,119 @@
+#include "engine/ui/ui_text.hpp"
+
+#include <cmath>
+
+#include "engine/ui/ui_rect.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace engine {
+namespace {
+
+HAlign hAlignOf(UiAnchor a) {
+    float f = horizontalFactor(a);
+    return f < 0.25f ? HAlign::left : f > 0.75f ? HAlign::right : HAlign::center;
+}
+
+}  // namespace
+
+void UIText::reflect(TypeBuilder& t) {
+    t.field("text", &UIText::text)
+        .field("font", &UIText::font)
+        .field("fontSize", &UIText::fontSize)
+        .field("alignment", &UIText::alignment)
+        .field("wrap", &UIText::wrap)
+        .field("lineSpacing", &UIText::lineSpacing)
+        .field("outline", &UIText::outline)
+        .field("shadow", &UIText::shadow)
+        .field("effectColor", &UIText::effectColor);
+}
+
+TextStyle UIText::style(int pixelSize, float alpha) const {
+    TextStyle s;
+    s.font = font;
+    s.size = pixelSize;
+    s.color = drawColor(alpha);
+    s.hAlign = hAlignOf(alignment);
+    s.vAlign = VAlign::middle;  // each line sits in a box of its own height
+    s.outline = outline;
+    s.shadow = shadow;
+    s.effectColor = effectColor.clamped();
+    s.effectColor.a *= std::clamp(alpha, 0.0f, 1.0f);
+    return s;
+}
+
+const UIText::Lines& UIText::lines(const Measure& measure, int size, float maxWidth) const {
+    if (cache_.size == size && cache_.maxWidth == maxWidth && cache_.text == text &&
+        cache_.font == font) {
+        return cache_;
+    }
+    cache_.text = text;
+    cache_.font = font;
+    cache_.size = size;
+    cache_.maxWidth = maxWidth;
+    cache_.lines = wrapText(text, maxWidth, [&](std::string_view line) { return measure(line).x; });
+    cache_.sizes.clear();
+    for (const std::string& l : cache_.lines) {
+        cache_.sizes.push_back(measure(l));
+    }
+    return cache_;
+}
+
+float UIText::lineHeight(Vec2 measured, int size) const {
+    float h = measured.y > 0.0f ? measured.y : static_cast<float>(size);
+    return h * lineSpacing;
+}
+
+Vec2 UIText::measure(std::string_view line, const TextStyle& st) const {
+    // Game code asks for sizes at any time: measure without installing anything.
+    const UiSystem* ui = engine().module<UiSystem>();
+    return ui ? ui->measureText(line, st) : estimateTextSize(line, static_cast<float>(st.size));
+}
+
+float UIText::preferredWidth() const {
+    TextStyle st = style(fontSize, 1.0f);
+    float w = 0.0f;
+    for (const std::string& l : wrapText(text, 0.0f, {})) {
+        w = std::max(w, measure(l, st).x);
+    }
+    return w;
+}
+
+float UIText::preferredHeight() const {
+    TextStyle st = style(fontSize, 1.0f);
+    const UIRect* r = getComponent<UIRect>();
+    float maxWidth = r ? r->size().x : 0.0f;
+    float h = 0.0f;
+    auto measure = [&](std::string_view s) { return this->measure(s, st); };
+    for (const std::string& l :
+         wrapText(text, wrap ? maxWidth : 0.0f, [&](std::string_view s) { return measure(s).x; })) {
+        h += lineHeight(measure(l), fontSize);
+    }
+    return h;
+}
+
+void UIText::draw(Painter& painter, const UiDrawState& state) {
+    int px = static_cast<int>(std::lround(static_cast<float>(fontSize) * state.pixelsPerUnit));
+    if (text.empty() || px <= 0) {
+        return;
+    }
+    TextStyle st = style(px, state.alpha);
+    if (st.color.a <= 0.0f) {
+        return;
+    }
+    const Lines& ls = lines([&](std::string_view s) { return painter.measureText(s, st); }, px,
+                            wrap ? state.rect.w : 0.0f);
+    float block = 0.0f;
+    for (Vec2 s : ls.sizes) {
+        block += lineHeight(s, px);
+    }
+    float y = state.rect.y + (state.rect.h - block) * verticalFactor(alignment);
+    for (size_t i = 0; i < ls.lines.size(); ++i) {
+        float h = lineHeight(ls.sizes[i], px);
+        if (!ls.lines[i].empty()) {
+            painter.drawText(ls.lines[i], ScreenRect{state.rect.x, y, state.rect.w, h}, st);
+        }
+        y += h;
+    }
+}
+
+}  // namespace engine

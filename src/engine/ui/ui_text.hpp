@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/text_layout.hpp"
+#include "engine/ui/ui_anchor.hpp"
+#include "engine/ui/ui_graphic.hpp"
+
+namespace engine {
+
+// A UTF-8 label in the object's rectangle, wrapped at its width. Fonts are looked up by name in
+// the font table by the painter, which falls back to the CJK font for missing glyphs.
+class UIText : public UIGraphic {
+    RAGDRIVE_TYPE(UIText, UIGraphic)
+public:
+    static void reflect(TypeBuilder& t);
+
+    std::string text;
+    std::string font = "Default";
+    int fontSize = 24;  // canvas units
+    UiAnchor alignment = UiAnchor::middleCenter;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    // Legibility over the world.
+    bool outline = false;
+    bool shadow = false;
+    Color effectColor{0, 0, 0, 0.75f};
+
+    // Size in canvas units the text needs: its widest line, and all its lines at the rectangle's
+    // width from the last layout.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    void draw(Painter& painter, const UiDrawState& state) override;
+
+    // The painter style for a size in pixels.
+    TextStyle style(int pixelSize, float alpha) const;
+
+private:
+    struct Lines {
+        std::string text;
+        std::string font;
+        int size = 0;
+        float maxWidth = -1.0f;
+        std::vector<std::string> lines;
+        std::vector<Vec2> sizes;
+    };
+    // Wrapped lines for a pixel size and width, kept while nothing changes.
+    using Measure = std::function<Vec2(std::string_view)>;
+    const Lines& lines(const Measure& measure, int size, float maxWidth) const;
+    float lineHeight(Vec2 measured, int size) const;
+    Vec2 measure(std::string_view line, const TextStyle& st) const;
+
+    mutable Lines cache_;
+};
+
+}  // namespace engine

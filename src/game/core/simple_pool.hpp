@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/prefab.hpp"
+#include "game/core/persistent_singleton.hpp"
+
+namespace game {
+
+// Pre-filled buffers of named effects, one per template, filled once when it starts. Objects
+// handed out are not returned on their own, so a buffer serves as many requests as it holds.
+class SimplePool final : public PersistentSingleton<SimplePool> {
+    RAGDRIVE_TYPE(SimplePool, PersistentSingleton<SimplePool>)
+
+public:
+    static void reflect(engine::TypeBuilder& b);
+
+    void start() override;
+
+    // A buffered copy of the template named `objectType`, taken out and activated; when its
+    // buffer is empty, a new copy unless `onlyPooled`. Null for an unknown name, and for
+    // "Blood" while the store's "blood-enabled" is not 1.
+    engine::GameObject* GetObjectForType(const std::string& objectType, bool onlyPooled);
+    // Deactivates `object` and buffers it under the template of the same name; an object no
+    // template is named like is left alone.
+    void PoolObject(engine::GameObject& object);
+
+    std::vector<engine::AssetRef<engine::Prefab>> objectPrefabs;
+    std::vector<std::vector<engine::Ref<engine::GameObject>>> pooledObjects;
+    std::vector<int> amountToBuffer;
+    int defaultBufferAmount = 3;
+
+private:
+    // Index of the template named `name`, or -1.
+    int templateIndex(const std::string& name) const;
+    engine::GameObject* makeCopy(const engine::Prefab& prefab);
+};
+
+}  // namespace game

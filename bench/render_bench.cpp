@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -19,14 +20,16 @@ const char* kSquare =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
     R"(<rect x="4" y="4" width="92" height="92" rx="12" fill="#e0b040" stroke="#232733" stroke-width="8"/></svg>)";
 
-// The shipped sprites, or a drawn square when there are none yet.
-std::vector<std::shared_ptr<const engine::Sprite>> benchSprites(engine::Renderer& r) {
+// The shipped sprites (those whose name starts with `prefix`), or a drawn square when there
+// are none yet.
+std::vector<std::shared_ptr<const engine::Sprite>> benchSprites(engine::Renderer& r,
+                                                                const std::string& prefix = "") {
     std::vector<std::shared_ptr<const engine::Sprite>> out;
     std::filesystem::path dir = std::filesystem::path(RAGDRIVE_ASSET_DIR) / "Sprites";
     std::error_code ec;
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-        if (e.path().extension() == ".json") {
+        if (e.path().extension() == ".json" && e.path().stem().string().starts_with(prefix)) {
             names.push_back(e.path().stem().string());
         }
     }
@@ -66,7 +69,8 @@ void BM_SoftwareFrame100Sprites(benchmark::State& state) {
     engine::GameObject& cam = e.createObject("Main Camera");
     cam.setTag("MainCamera");
     cam.addComponent<engine::Camera>().setOrthographicSize(8.0f);
-    auto sprites = benchSprites(r);
+    // 0: every shipped sprite in turn (sky and ramps included); 1: the stickman's parts.
+    auto sprites = benchSprites(r, state.range(0) == 0 ? "" : "stickman_");
     for (int i = 0; i < 100; ++i) {
         engine::GameObject& o = e.createObject("Sprite");
         float x = static_cast<float>((i * 37) % 27) - 13.0f;
@@ -89,7 +93,7 @@ void BM_SoftwareFrame100Sprites(benchmark::State& state) {
     }
     setPercentiles(state, ms);
 }
-BENCHMARK(BM_SoftwareFrame100Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame100Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SvgRasteriseUncached(benchmark::State& state) {
     engine::Engine e;

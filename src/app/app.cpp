@@ -16,6 +16,7 @@
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "game/core/core_state.hpp"
 
 namespace app {
 namespace {
@@ -95,6 +96,7 @@ public:
             });
         }
 
+        game::startCore(e);
         e.scenes().switchNow(scene);
         long target = o_.seconds ? std::lround(*o_.seconds / e.config().headlessFrame) : -1;
         while (e.failure().empty() && !e.quitRequested() && (target < 0 || outcome_.frames < target)) {

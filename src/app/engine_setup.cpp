@@ -8,7 +8,7 @@
 namespace app {
 
 void setUpEngine(engine::Engine& e) {
-    game::registerGameTypes(e.types());
+    game::registerGameTypes(e);
     engine::SoundManager::install(e);
     engine::installUi(e);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 namespace engine {
-class TypeRegistry;
+class Engine;
 }
 
 namespace game {
 
-// Makes every game component and data-asset type known to data loading.
-void registerGameTypes(engine::TypeRegistry& types);
+// Makes every game component, record and data-asset type known to data loading and validation.
+void registerGameTypes(engine::Engine& engine);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/anim/anim_module.hpp"
+#include "engine/anim/ease.hpp"
 #include "engine/anim/tintable.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
@@ -268,6 +269,7 @@ void Animator::restart() {
 }
 
 void Animator::enter(int state, float normalizedTime) {
+    blendFrom_ = -1;
     state_ = state;
     ++generation_;
     if (state_ < 0) {
@@ -292,6 +294,14 @@ void Animator::advance(float dt) {
     double prev = time_;
     // Playing backwards is not supported: a negative speed holds the pose.
     time_ += std::max(0.0, static_cast<double>(dt) * speed_ * s.speed);
+    if (blendFrom_ >= 0) {
+        const AnimState& from = controller_->states[static_cast<size_t>(blendFrom_)];
+        blendFromTime_ += std::max(0.0, static_cast<double>(dt) * speed_ * from.speed);
+        blendElapsed_ += std::max(0.0, static_cast<double>(dt) * speed_);
+        if (blendElapsed_ + kTweenSlack >= blendDuration_) {
+            blendFrom_ = -1;
+        }
+    }
     uint64_t gen = generation_;
     Ref<Animator> self(this);
     fireEvents(prev, time_);
@@ -357,22 +367,36 @@ void Animator::fireEvents(double from, double to) {
     }
 }
 
-void Animator::sample() {
-    const AnimState& s = controller_->states[static_cast<size_t>(state_)];
-    if (static_cast<size_t>(state_) >= bindings_.size()) {
-        return;
-    }
+float Animator::sampleTime(const AnimState& s, double time) const {
     double d = s.duration();
-    double t = time_;
-    if (s.loop && d > 0.0) {
-        t = std::fmod(t, d);
-    } else {
-        t = std::min(t, d);
-    }
+    double t = s.loop && d > 0.0 ? std::fmod(time, d) : std::min(time, d);
     if (frameRate_ > 0.0f) {
         t = std::floor(t * frameRate_ + 1e-6) / frameRate_;
     }
-    float st = static_cast<float>(t);
+    return static_cast<float>(t);
+}
+
+const AnimTrack* Animator::matchingTrack(const AnimState& s, const AnimTrack& like) const {
+    for (const AnimTrack& t : s.tracks) {
+        if (t.property == like.property && t.path == like.path && !t.keys.empty()) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+void Animator::sample() {
+    if (static_cast<size_t>(state_) >= bindings_.size()) {
+        return;
+    }
+    const AnimState& s = controller_->states[static_cast<size_t>(state_)];
+    float st = sampleTime(s, time_);
+    const AnimState* from =
+        blendFrom_ >= 0 ? &controller_->states[static_cast<size_t>(blendFrom_)] : nullptr;
+    float fromT = from ? sampleTime(*from, blendFromTime_) : 0.0f;
+    float w = from && blendDuration_ > 0.0f
+                  ? std::clamp(static_cast<float>(blendElapsed_ / blendDuration_), 0.0f, 1.0f)
+                  : 1.0f;
     const auto& row = bindings_[static_cast<size_t>(state_)];
     for (size_t i = 0; i < s.tracks.size() && i < row.size(); ++i) {
         const AnimTrack& track = s.tracks[i];
@@ -380,19 +404,27 @@ void Animator::sample() {
         if (!target || track.keys.empty()) {
             continue;
         }
+        const AnimTrack* old = from ? matchingTrack(*from, track) : nullptr;
+        auto vec = [&] {
+            Vec3 v = sampleVec(track.keys, st);
+            return old ? Vec3::lerp(sampleVec(old->keys, fromT), v, w) : v;
+        };
         Transform& tr = target->transform();
         switch (track.property) {
             case AnimProperty::position:
-                tr.setLocalPosition(sampleVec(track.keys, st));
+                tr.setLocalPosition(vec());
                 break;
             case AnimProperty::rotation:
-                tr.setLocalEulerAngles(sampleVec(track.keys, st));
+                tr.setLocalEulerAngles(vec());
                 break;
             case AnimProperty::scale:
-                tr.setLocalScale(sampleVec(track.keys, st));
+                tr.setLocalScale(vec());
                 break;
             case AnimProperty::color: {
                 Color c = sampleColor(track.keys, st);
+                if (old) {
+                    c = Color::lerp(sampleColor(old->keys, fromT), c, w);
+                }
                 for (auto& comp : target->components()) {
                     if (auto* tint = dynamic_cast<Tintable*>(comp.get()); tint && comp->alive()) {
                         tint->setAnimatedColor(c);
@@ -508,7 +540,18 @@ bool Animator::tryTransition(double prevTime, bool fresh) {
                     values_[i].b = false;
                 }
             }
+            int from = state_;
+            double fromTime = time_;
             enter(to, 0.0f);
+            if (t.duration > 0.0f && from != to) {
+                blendFrom_ = from;
+                blendFromTime_ = fromTime;
+                blendElapsed_ = 0.0;
+                blendDuration_ = t.duration;
+                if (bound_) {
+                    sample();
+                }
+            }
             return true;
         }
     }

@@ -51,6 +51,8 @@ public:
 
     // Name of the current state, empty without a controller.
     std::string currentState() const;
+    // True while a transition with a duration blends the previous state out.
+    bool inTransition() const { return blendFrom_ >= 0; }
     // Passes completed plus the fraction of the current one.
     float normalizedTime() const;
 
@@ -84,6 +86,9 @@ private:
     void enter(int state, float normalizedTime);
     void fireEvents(double from, double to);
     void sample();
+    // Where a state's pass is at `time` seconds, after looping, clamping and frame rate.
+    float sampleTime(const AnimState& s, double time) const;
+    const AnimTrack* matchingTrack(const AnimState& s, const AnimTrack& like) const;
     bool tryTransition(double prevTime, bool fresh);
     bool conditionsHold(const AnimTransition& t) const;
 
@@ -96,7 +101,11 @@ private:
     std::vector<Value> values_;                   // by controller parameter index
     std::vector<std::vector<Binding>> bindings_;  // [state][track]
     int state_ = -1;
-    double time_ = 0.0;        // seconds into the state
+    double time_ = 0.0;   // seconds into the state
+    int blendFrom_ = -1;  // state being blended out, -1 when none
+    double blendFromTime_ = 0.0;
+    double blendElapsed_ = 0.0;
+    float blendDuration_ = 0.0f;
     bool freshPass_ = false;   // events at the very start of the state still due
     uint64_t generation_ = 0;  // bumps on every state entry, so events can tell
     bool wasDisabled_ = false;

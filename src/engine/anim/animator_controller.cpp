@@ -90,6 +90,7 @@ void AnimTransition::reflect(TypeBuilder& b) {
         .field("to", &AnimTransition::to)
         .field("hasExitTime", &AnimTransition::hasExitTime)
         .field("exitTime", &AnimTransition::exitTime)
+        .field("duration", &AnimTransition::duration)
         .field("conditions", &AnimTransition::conditions);
 }
 

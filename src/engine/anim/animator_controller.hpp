@@ -102,7 +102,9 @@ struct AnimCondition {
 };
 
 // From state `from` ("" for any state) to `to` when every condition holds and, with an exit
-// time, once the pass reaches `exitTime` (normalised: 1 = the end of a pass).
+// time, once the pass reaches `exitTime` (normalised: 1 = the end of a pass). Over `duration`
+// seconds the new state's position, rotation, scale and colour blend in from the old one's
+// (tracks both states have); sprite and active keys switch at once.
 struct AnimTransition {
     RAGDRIVE_RECORD(AnimTransition)
 
@@ -110,6 +112,7 @@ struct AnimTransition {
     std::string to;
     bool hasExitTime = false;
     float exitTime = 1.0f;
+    float duration = 0.0f;
     std::vector<AnimCondition> conditions;
 
     static void reflect(TypeBuilder& b);

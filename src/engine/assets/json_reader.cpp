@@ -90,6 +90,11 @@ const Json* JsonReader::take(std::string_view name, std::string& pointer) {
 }
 
 bool JsonReader::readNumber(const Json& value, const std::string& pointer, float& out) {
+    if (value.is_string() && (value == "Infinity" || value == "-Infinity")) {
+        out = value == "Infinity" ? std::numeric_limits<float>::infinity()
+                                  : -std::numeric_limits<float>::infinity();
+        return true;
+    }
     if (!value.is_number()) {
         fail(pointer, "expected number, found " + describeJson(value));
         return false;

@@ -10,8 +10,11 @@
 namespace engine {
 
 Json floatJson(float v) {
-    if (!std::isfinite(v)) {
-        return nullptr;  // JSON has no infinities; a reader reports the null
+    if (std::isinf(v)) {
+        return v > 0 ? "Infinity" : "-Infinity";  // JSON has no infinities (unlimited joints)
+    }
+    if (std::isnan(v)) {
+        return nullptr;  // a reader reports the null
     }
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);

@@ -164,6 +164,13 @@ void Renderer::render() {
     if (window_) {
         updateViewport();
     }
+    if (!drawing_) {
+        if (Camera* cam = mainCamera()) {
+            cam->setViewSize(static_cast<float>(viewport_.w), static_cast<float>(viewport_.h));
+            view_ = cam->view(static_cast<float>(viewport_.w), static_cast<float>(viewport_.h));
+        }
+        return;
+    }
     SDL_RenderSetViewport(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);

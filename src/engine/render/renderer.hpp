@@ -66,6 +66,11 @@ public:
     Vec2 windowToView(Vec2 windowPixel) const;
 
     void render() override;
+    // Headless runs that keep no picture of a frame may skip drawing it: nothing reads those
+    // pixels, and drawing is most of a headless frame's cost. The camera's view size is still
+    // kept current. On by default.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
     // Windowed: shows the drawn frame. Take screenshots before this.
     void present();
 
@@ -99,6 +104,7 @@ private:
     SDL_Rect viewport_{0, 0, kReferenceWidth, kReferenceHeight};
     ViewTransform view_;
     bool videoStarted_ = false;
+    bool drawing_ = true;
 };
 
 // Component types the renderer draws, for scene and template data.

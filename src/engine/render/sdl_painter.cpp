@@ -10,6 +10,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/text_textures.hpp"
+#include "engine/render/world_sprite.hpp"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ Vec2 borderPoint(float w, float h, float radians) {
 void SdlPainter::drawImage(const ImageDraw& d) {
     SDL_Color c = toSdlColor(d.color);
     ScreenRect r = d.rect;
-    if (c.a == 0 || r.w <= 0.0f || r.h <= 0.0f) {
+    if (c.a == 0 || r.w <= 0.0f || r.h <= 0.0f || r.w > kMaxDrawSize || r.h > kMaxDrawSize) {
         return;
     }
     SDL_Texture* tex = nullptr;

@@ -38,7 +38,9 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
     Vec2 native = sprite.worldSize();
     float w = native.x * axes.x.length();
     float h = native.y * axes.y.length();
-    if (w < 0.5f || h < 0.5f) {
+    // SDL's software rotation scales the whole picture first: a sprite thousands of screens
+    // wide (a runaway scale) would ask for gigabytes.
+    if (w < 0.5f || h < 0.5f || w > kMaxDrawSize || h > kMaxDrawSize) {
         return;
     }
     // Off-screen sprites cost a raster and a copy for nothing.
@@ -47,37 +49,26 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
         axes.origin.y + reach < 0 || axes.origin.y - reach > ctx.view.height) {
         return;
     }
+    // Rotation from the x axis; a y axis on the wrong side of it is a mirror.
+    float angle = std::atan2(axes.x.y, axes.x.x) * kRad2Deg;
+    bool mirrored = Vec2::cross(axes.x, axes.y) > 0.0f;  // screen y is down: upright is negative
+    bool fy = flipY != mirrored;
     SDL_Texture* tex = ctx.sprites->texture(sprite, static_cast<int>(std::lround(w)),
                                             static_cast<int>(std::lround(h)));
     if (!tex) {
         return;
     }
-    // Flipping mirrors the picture about its pivot: the same as turning that axis around.
-    Vec2 ax = flipX ? -axes.x : axes.x;
-    Vec2 ay = flipY ? -axes.y : axes.y;
+    // Flipping mirrors the picture about its pivot, so the pivot stays on the object.
     Vec2 pivot = sprite.pivot();
-    // Upright and unmirrored (backgrounds, tiles, most of a level): a plain copy.
-    if (std::abs(ax.y) < 1e-3f && std::abs(ay.x) < 1e-3f && ax.x > 0.0f && ay.y < 0.0f) {
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_FRect dst{axes.origin.x - pivot.x * w, axes.origin.y - (1.0f - pivot.y) * h, w, h};
-        SDL_RenderCopyF(ctx.sdl, tex, nullptr, &dst);
-        return;
-    }
-    // Otherwise two textured triangles: any rotation, mirror or skew, with no rotated copy of
-    // the raster made on the way.
-    float l = -pivot.x * native.x, r = (1.0f - pivot.x) * native.x;
-    float b = -pivot.y * native.y, t = (1.0f - pivot.y) * native.y;
-    auto at = [&](float lx, float ly, float u, float v) {
-        Vec2 p = axes.origin + ax * lx + ay * ly;
-        return SDL_Vertex{{p.x, p.y}, c, {u, v}};
-    };
-    // The colour is applied by the vertices; the texture's own modulation stays neutral.
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    const SDL_Vertex quad[4] = {at(l, t, 0, 0), at(r, t, 1, 0), at(r, b, 1, 1), at(l, b, 0, 1)};
-    const int indices[6] = {0, 1, 2, 2, 3, 0};
-    SDL_RenderGeometry(ctx.sdl, tex, quad, 4, indices, 6);
+    float px = (flipX ? 1.0f - pivot.x : pivot.x) * w;
+    float py = (fy ? pivot.y : 1.0f - pivot.y) * h;
+    SDL_FRect dst{axes.origin.x - px, axes.origin.y - py, w, h};
+    SDL_FPoint center{px, py};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ ScreenAxes screenAxes(const Transform& t, const ViewTransform& view);
 // A pose given directly (particles): world position, anticlockwise degrees, scale.
 ScreenAxes screenAxes(Vec2 position, float degrees, Vec2 scale, const ViewTransform& view);
 
+// Sprites drawn larger than this many pixels across are skipped.
+inline constexpr float kMaxDrawSize = 16384.0f;
+
 // Draws `sprite` with its pivot at the axes' origin. `tint` is clamped here.
 void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& axes, Color tint,
                      bool flipX = false, bool flipY = false);

@@ -41,13 +41,16 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    return position() + rotation() * Vec3::scale(localScale_, local);
+    // Through every ancestor, so that their scales apply too.
+    Vec3 p = localPosition_ + localRotation_ * Vec3::scale(localScale_, local);
+    return parent_ ? parent_->transformPoint(p) : p;
 }
 
 static float safeInverse(float v) { return std::abs(v) < kEpsilon ? 0.0f : 1.0f / v; }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Vec3 d = rotation().inverse() * (world - position());
+    Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
+    Vec3 d = localRotation_.inverse() * (p - localPosition_);
     return {d.x * safeInverse(localScale_.x), d.y * safeInverse(localScale_.y),
             d.z * safeInverse(localScale_.z)};
 }

@@ -230,6 +230,32 @@ TEST_F(AnimatorTest, TracksDriveChildrenByPath) {
     EXPECT_EQ(tint.sprite, "b");
 }
 
+TEST_F(AnimatorTest, TransitionWithADurationBlendsSharedTracks) {
+    GameObject& arm = e.createObject("Arm", &object->transform());
+    animator->setController(controller(R"({
+        "parameters": [{"name": "go", "type": "trigger"}],
+        "states": [
+            {"name": "A", "length": 1, "tracks": [{"path": "Arm", "property": "position",
+                "keys": [{"time": 0, "value": [0, 0, 0]}]}]},
+            {"name": "B", "length": 1, "tracks": [{"path": "Arm", "property": "position",
+                "keys": [{"time": 0, "value": [10, 0, 0]}]}]}
+        ],
+        "transitions": [{"from": "A", "to": "B", "duration": 0.5,
+                         "conditions": [{"parameter": "go", "mode": "if"}]}]
+    })"));
+    animator->advance(0.1f);
+    animator->setTrigger("go");
+    animator->advance(0.0f);
+    EXPECT_EQ(animator->currentState(), "B");
+    EXPECT_TRUE(animator->inTransition());
+    EXPECT_FLOAT_EQ(arm.transform().localPosition().x, 0.0f);
+    animator->advance(0.25f);
+    EXPECT_NEAR(arm.transform().localPosition().x, 5.0f, 1e-4f);
+    animator->advance(0.25f);
+    EXPECT_FALSE(animator->inTransition());
+    EXPECT_FLOAT_EQ(arm.transform().localPosition().x, 10.0f);
+}
+
 TEST_F(AnimatorTest, ReEnablingStartsOverFromTheDefaultState) {
     animator->setController(controller(kScore));
     animator->setBool("lockcanopen", true);

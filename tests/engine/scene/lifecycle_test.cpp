@@ -238,3 +238,27 @@ TEST(Lifecycle, GetComponentInChildrenAndParents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TransformTest, AncestorScalesApplyAllTheWayDown) {
+    engine::Engine e;
+    auto& grand = e.createObject("grand");
+    grand.transform().setLocalScale({2, 2, 1});
+    auto& parent = e.createObject("parent", &grand.transform());
+    auto& child = e.createObject("child", &parent.transform());
+    child.transform().setLocalPosition({1, 0, 0});
+    EXPECT_NEAR(child.transform().position().x, 2.0f, 1e-5f);
+    parent.transform().setLocalRotation(engine::Quat::fromZ(90.0f));
+    engine::Vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-5f);
+    engine::Vec3 back = parent.transform().inverseTransformPoint(p);
+    EXPECT_NEAR(back.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+    child.transform().setPosition({4, 4, 0});
+    EXPECT_NEAR(child.transform().position().x, 4.0f, 1e-5f);
+    EXPECT_NEAR(child.transform().position().y, 4.0f, 1e-5f);
+}
+
+}  // namespace

@@ -79,7 +79,7 @@ protected:
     engine::Engine& engine() {
         if (!engine_) {
             engine_ = std::make_unique<engine::Engine>(core_test::configAt(files_.root()));
-            game::registerGameTypes(engine_->types());
+            game::registerGameTypes(*engine_);
             engine_->types().add<CarHolder>();
             game::startCore(*engine_);
         }
@@ -231,7 +231,7 @@ TEST(CatalogueTargets, StoredBestsRiseThroughTheLocalStorage) {
 // A small sample catalogue of every kind, as the game data would hold it.
 TEST(SampleCatalogues, LoadWithoutErrors) {
     engine::Engine e(core_test::configAt(std::filesystem::path(__FILE__).parent_path() / "data"));
-    game::registerGameTypes(e.types());
+    game::registerGameTypes(e);
     game::startCore(e);
     LoadFromResources& l = *LoadFromResources::instance(e);
     game::LoadPrefabsFromResources::instance(e);

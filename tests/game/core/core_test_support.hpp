@@ -93,7 +93,7 @@ inline engine::EngineConfig configAt(const std::filesystem::path& assets,
 class CoreTest : public ::testing::Test {
 protected:
     CoreTest() : engine_(configAt(RAGDRIVE_ASSET_DIR)) {
-        game::registerGameTypes(engine_.types());
+        game::registerGameTypes(engine_);
         game::startCore(engine_);
     }
 

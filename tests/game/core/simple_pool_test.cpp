@@ -25,7 +25,7 @@ protected:
         files_.write("Resources/Effects/Explosion.json", effect("Explosion"));
         files_.write("Resources/Effects/Arrow.json", effect("Arrow"));
         engine_ = std::make_unique<engine::Engine>(core_test::configAt(files_.root()));
-        game::registerGameTypes(engine_->types());
+        game::registerGameTypes(*engine_);
         game::startCore(*engine_);
     }
 

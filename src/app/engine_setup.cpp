@@ -1,7 +1,10 @@
 #include "app/engine_setup.hpp"
 
+#include "engine/anim/anim_module.hpp"
 #include "engine/audio/sound_manager.hpp"
+#include "engine/camera/camera_module.hpp"
 #include "engine/engine.hpp"
+#include "engine/particles/particle_module.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
 
@@ -11,6 +14,10 @@ void setUpEngine(engine::Engine& e) {
     game::registerGameTypes(e);
     engine::SoundManager::install(e);
     engine::installUi(e);
+    // Camera before animators before particles: the order they advance in each frame.
+    engine::CameraModule::install(e);
+    engine::AnimationModule::install(e);
+    engine::ParticleModule::install(e);
 }
 
 }  // namespace app

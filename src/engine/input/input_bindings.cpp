@@ -8,12 +8,20 @@ namespace engine {
 
 void InputBindings::bindDefaults() {
     const std::pair<const char*, const char*> defaults[] = {
-        {"key:Right", "gas"},        {"key:D", "gas"},
-        {"pad:righttrigger", "gas"}, {"pad:a", "gas"},
-        {"key:Up", "Direc"},         {"key:W", "Direc"},
-        {"pad:x", "Direc"},          {"key:R", "Reset"},
-        {"pad:back", "Reset"},       {"pad:lefttrigger", "key:Space"},
-        {"pad:b", "key:Space"},      {"pad:start", "key:Escape"},
+        {"key:Right", "gas"},
+        {"key:D", "gas"},
+        {"pad:righttrigger", "gas"},
+        {"pad:a", "gas"},
+        {"key:Up", "Direc"},
+        {"key:W", "Direc"},
+        {"pad:x", "Direc"},
+        {"key:R", "Reset"},
+        {"pad:back", "Reset"},
+        {"pad:lefttrigger", "key:Space"},
+        {"pad:b", "key:Space"},
+        {"pad:start", "key:Escape"},
+        // Android's back button is the game's back key too.
+        {"key:AC Back", "key:Escape"},
     };
     for (auto [source, button] : defaults) {
         bind(source, button);

@@ -19,7 +19,7 @@ public:
     explicit InputBindings(VirtualButtons& buttons) : buttons_(buttons) {}
 
     // The game's controls: gas = Right, D, right trigger, A; Direc = Up, W, X; Reset = R, Back;
-    // Space = left trigger, B; Escape = Start.
+    // Space = left trigger, B; Escape = Start, Android back.
     void bindDefaults();
     void bind(std::string source, std::string button);
     void clear() { targets_.clear(); }

@@ -22,6 +22,7 @@ public:
     void beginFrame() {
         events_.swap(pending_);
         pending_.clear();
+        Vec2 before = position_;
         for (const PointerEvent& e : events_) {
             position_ = e.position;
             if (e.kind == PointerEvent::Kind::down) {
@@ -30,10 +31,13 @@ public:
                 down_ = false;
             }
         }
+        delta_ = position_ - before;
         consumed_ = false;
     }
     const std::vector<PointerEvent>& events() const { return events_; }
     Vec2 position() const { return position_; }
+    // How far the pointer moved this frame, in pixels (screen y down): the mouse axes.
+    Vec2 delta() const { return delta_; }
     bool down() const { return down_; }
     // Set by the interface when a widget took this frame's pointer.
     void consume() { consumed_ = true; }
@@ -43,6 +47,7 @@ private:
     std::vector<PointerEvent> pending_;
     std::vector<PointerEvent> events_;
     Vec2 position_;
+    Vec2 delta_;
     bool down_ = false;
     bool consumed_ = false;
 };

@@ -6,6 +6,10 @@
 
 #include <SDL_image.h>
 
+#include "engine/assets/data_error.hpp"
+#include "engine/base/log.hpp"
+#include "engine/particles/particle.hpp"
+#include "engine/particles/particle_module.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderer_component.hpp"
@@ -197,12 +201,57 @@ void Renderer::render() {
     SDL_RenderFlush(r);
 }
 
+namespace {
+
+// Keeps the particle batches of a frame, to sort them with the other world renderers.
+class BatchCollector final : public ParticleDrawer {
+public:
+    explicit BatchCollector(std::vector<ParticleDrawBatch>& out) : out_(out) {}
+    void drawParticles(const ParticleDrawBatch& batch) override { out_.push_back(batch); }
+
+private:
+    std::vector<ParticleDrawBatch>& out_;
+};
+
+// A soft white dot for particle systems without a sprite.
+constexpr const char* kDotSvg =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+<defs><radialGradient id="g" cx="32" cy="32" r="32" gradientUnits="userSpaceOnUse">
+<stop offset="0" stop-color="#ffffff" stop-opacity="1"/>
+<stop offset="0.6" stop-color="#ffffff" stop-opacity="0.6"/>
+<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>
+<circle cx="32" cy="32" r="32" fill="url(#g)"/></svg>)svg";
+
+}  // namespace
+
+const Sprite* Renderer::particleSprite(std::string_view name) {
+    if (name.empty()) {
+        if (!dot_) {
+            dot_ = Sprite::fromSvg("particle_dot", kDotSvg);
+        }
+        return dot_.get();
+    }
+    auto it = particleSprites_.find(name);
+    if (it == particleSprites_.end()) {
+        std::shared_ptr<const Sprite> s;
+        try {
+            s = sprites_.get(name);
+        } catch (const DataError& e) {
+            // Once per name: a missing sprite must not flood the log every frame.
+            log::warn("particle sprite '" + std::string(name) + "': " + e.message());
+        }
+        it = particleSprites_.emplace(std::string(name), std::move(s)).first;
+    }
+    return it->second.get();
+}
+
 void Renderer::drawWorld() {
     struct Item {
         int rank;
         int order;
         uint64_t serial;
         RendererComponent* c;
+        const ParticleDrawBatch* batch;
     };
     std::vector<Item> items;
     for (const auto& o : engine_.objects()) {
@@ -214,10 +263,19 @@ void Renderer::drawWorld() {
                 continue;
             }
             if (auto* rc = dynamic_cast<RendererComponent*>(comp.get())) {
-                items.push_back(
-                    {layers_.rank(rc->sortingLayerName()), rc->sortingOrder(), rc->serial(), rc});
+                items.push_back({layers_.rank(rc->sortingLayerName()), rc->sortingOrder(),
+                                 rc->serial(), rc, nullptr});
             }
         }
+    }
+    std::vector<ParticleDrawBatch> batches;
+    if (ParticleModule* particles = engine_.module<ParticleModule>()) {
+        BatchCollector collect(batches);
+        particles->drawAll(collect);
+    }
+    for (const ParticleDrawBatch& b : batches) {
+        items.push_back(
+            {layers_.rank(b.sortingLayer), b.sortingOrder, b.creationOrder, nullptr, &b});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.rank != b.rank) {
@@ -230,7 +288,21 @@ void Renderer::drawWorld() {
     });
     DrawContext ctx{sdl_.get(), spriteCache_.get(), texts_.get(), view_};
     for (const Item& it : items) {
-        it.c->draw(ctx);
+        if (it.c) {
+            it.c->draw(ctx);
+            continue;
+        }
+        const Sprite* sprite = particleSprite(it.batch->sprite);
+        if (!sprite) {
+            continue;
+        }
+        Vec2 native = sprite->worldSize();
+        float longest = std::max(native.x, native.y);
+        for (const ParticleQuad& q : it.batch->quads) {
+            float k = q.size / longest;
+            drawWorldSprite(ctx, *sprite, screenAxes(q.position, q.rotation, {k, k}, view_),
+                            q.color);
+        }
     }
 }
 
@@ -301,7 +373,6 @@ void registerRenderTypes(TypeRegistry& types) {
     types.add<MeshFilter>();
     types.add<MeshRenderer>();
     types.add<WorldText>();
-    types.add<Sprite>();
 }
 
 }  // namespace engine

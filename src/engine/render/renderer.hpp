@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -19,6 +21,7 @@
 namespace engine {
 
 class Camera;
+class Sprite;
 
 // Draws the world through the main camera, then every screen layer, once per frame. A window
 // uses a hardware SDL renderer; headless, the same drawing goes through SDL's software renderer
@@ -88,6 +91,8 @@ public:
 private:
     Renderer(Engine& engine, WindowPtr window, SurfacePtr target, RendererPtr sdl);
     void drawWorld();
+    // The sprite a particle batch names (null, once warned, when it cannot load).
+    const Sprite* particleSprite(std::string_view name);
     void drawScreenLayers();
 
     Engine& engine_;
@@ -101,6 +106,8 @@ private:
     SpriteLibrary sprites_;
     SortingLayers layers_;
     std::vector<ScreenLayer*> screenLayers_;
+    std::shared_ptr<const Sprite> dot_;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> particleSprites_;
     SDL_Rect viewport_{0, 0, kReferenceWidth, kReferenceHeight};
     ViewTransform view_;
     bool videoStarted_ = false;

@@ -85,9 +85,13 @@ Vec2 borderPoint(float w, float h, float radians) {
     float dy = std::sin(radians);
     float hw = w * 0.5f;
     float hh = h * 0.5f;
-    float k = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f,
-                       std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
-    return {hw + dx * k, hh + dy * k};
+    float kx = std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f;
+    float ky = std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f;
+    // The edge it meets gets its exact coordinate, so neighbouring triangles leave no seam.
+    if (kx <= ky) {
+        return {dx > 0 ? w : 0.0f, hh + dy * kx};
+    }
+    return {hw + dx * ky, dy > 0 ? h : 0.0f};
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ std::shared_ptr<Sprite> Sprite::fromSvg(std::string name, std::string svg, Vec2 
 }
 
 bool Sprite::measure() {
+    // SDL_image leaks a little on text that is no SVG at all; such files are refused here.
+    if (svg_.find("<svg") == std::string::npos) {
+        return false;
+    }
     SurfacePtr native = rasteriseSvg(svg_, 0, 0);
     if (!native || native->w <= 0 || native->h <= 0) {
         return false;

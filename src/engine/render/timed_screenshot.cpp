@@ -5,8 +5,7 @@
 namespace engine {
 
 std::string TimedScreenshot::afterFrame(const Renderer& renderer, double now) {
-    // Frame times are sums of 1/60: allow for the rounding of the sum.
-    if (taken_ || now + 1e-9 < at_) {
+    if (!due(now)) {
         return {};
     }
     taken_ = true;

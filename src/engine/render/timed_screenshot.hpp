@@ -17,6 +17,9 @@ public:
     // went wrong (including when it is not time yet or the shot was taken).
     std::string afterFrame(const Renderer& renderer, double now);
     bool taken() const { return taken_; }
+    // Whether a frame ending at `time` would be shot: headless runs draw only that frame.
+    // (Frame times are sums of 1/60: the tolerance absorbs the rounding of the sum.)
+    bool due(double time) const { return !taken_ && time + 1e-9 >= at_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:

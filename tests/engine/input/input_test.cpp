@@ -139,10 +139,10 @@ struct KeyCase {
 };
 
 TEST_F(SdlInputTest, KeysDriveTheGameButtons) {
-    const KeyCase cases[] = {{SDLK_RIGHT, "gas"},        {SDLK_d, "gas"},
-                             {SDLK_UP, "Direc"},         {SDLK_w, "Direc"},
-                             {SDLK_r, "Reset"},          {SDLK_SPACE, "key:Space"},
-                             {SDLK_ESCAPE, "key:Escape"}};
+    const KeyCase cases[] = {{SDLK_RIGHT, "gas"},         {SDLK_d, "gas"},
+                             {SDLK_UP, "Direc"},          {SDLK_w, "Direc"},
+                             {SDLK_r, "Reset"},           {SDLK_SPACE, "key:Space"},
+                             {SDLK_ESCAPE, "key:Escape"}, {SDLK_AC_BACK, "key:Escape"}};
     for (const KeyCase& c : cases) {
         key(SDL_KEYDOWN, c.key);
         EXPECT_TRUE(buttons_.held(c.button)) << c.button;
@@ -233,6 +233,22 @@ TEST_F(SdlInputTest, MouseAndTouchBecomePointerEventsInViewPixels) {
     EXPECT_EQ(ev[1].position, (engine::Vec2{90, 25}));
     EXPECT_EQ(ev[2].kind, engine::PointerEvent::Kind::up);
     EXPECT_EQ(ev[2].id, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PointerInputTest, DeltaIsThisFramesMovement) {
+    engine::PointerInput p;
+    p.push({engine::PointerEvent::Kind::move, {10, 10}, 0});
+    p.beginFrame();
+    p.push({engine::PointerEvent::Kind::move, {14, 9}, 0});
+    p.push({engine::PointerEvent::Kind::move, {20, 5}, 0});
+    p.beginFrame();
+    EXPECT_EQ(p.delta(), (engine::Vec2{10, -5}));
+    p.beginFrame();  // no movement: no delta left over from the last frame
+    EXPECT_EQ(p.delta(), (engine::Vec2{0, 0}));
 }
 
 }  // namespace

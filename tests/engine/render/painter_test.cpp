@@ -244,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Text, WrapTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontCacheTest, FallsBackToTheCjkFontForMissingGlyphs) {
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    }
     engine::FontCache fonts;
     fonts.loadTable(render_test::dataDir());
     TTF_Font* latin = fonts.fontFor("Default", 20, "Goal");

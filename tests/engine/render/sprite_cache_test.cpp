@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/data_error.hpp"
+#include "engine/assets/prefab.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_cache.hpp"
@@ -164,6 +165,25 @@ TEST_F(RenderFixture, TimedScreenshotTakesTheFirstFrameAtItsTime) {
         static_cast<const Uint8*>(rgba->pixels) + (kH / 2) * rgba->pitch + (kW / 2) * 4;
     EXPECT_EQ((render_test::Rgba{p[0], p[1], p[2], p[3]}), (render_test::Rgba{255, 0, 0, 255}));
     std::filesystem::remove(file);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, SpriteRendererLoadsFromTemplateData) {
+    engine::registerRenderTypes(engine_->types());
+    engine::GameObject& o =
+        engine_->resources().instantiate(*engine_->resources().load<engine::Prefab>("RedSquare"));
+    auto* sr = o.getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sr, nullptr);
+    EXPECT_EQ(sr->sprite(), renderer_->sprites().get("white_square").get());
+    EXPECT_EQ(sr->color(), (Color{255, 0, 0, 1}));
+    EXPECT_TRUE(sr->flipX());
+    EXPECT_EQ(sr->sortingLayerName(), "Foreground");
+    EXPECT_EQ(sr->sortingOrder(), -3);
+    // Red at half strength over the black background.
+    EXPECT_EQ(frameAndRead(kW / 2, kH / 2), (render_test::Rgba{128, 0, 0, 255}));
 }
 
 }  // namespace

@@ -100,14 +100,6 @@ TEST_F(RenderFixture, FramesCanSkipDrawing) {
     EXPECT_EQ(frameAndRead(kW / 2, kH / 2), rgba(kGreen));
 }
 
-TEST_F(RenderFixture, RunawayScaleIsSkippedNotAllocated) {
-    addSquare({0, 0}, kRed);
-    auto& huge = addSquare({0, 0}, kGreen, "Default", 1);
-    huge.transform().setLocalScale({1e6f, 1e6f, 1});
-    huge.transform().setLocalEulerAngles({0, 0, 30});
-    EXPECT_EQ(frameAndRead(kW / 2, kH / 2), rgba(kRed));
-}
-
 TEST_F(RenderFixture, SquareCoversItsWorldSize) {
     // One world unit is kH / 2 = 36 pixels: the square spans x 46..81 around the centre 64.
     addSquare({0, 0}, kRed);

@@ -1,0 +1,768 @@
+#include "game/run/game_manager.hpp"
+
+#include <limits>
+
+#include "engine/audio/sound_manager.hpp"
+#include "engine/base/log.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/storage/pref_store.hpp"
+#include "game/camera/camera_requests.hpp"
+#include "game/core/economy.hpp"
+#include "game/core/event_bus.hpp"
+#include "game/core/load_from_resources.hpp"
+#include "game/core/storage_local.hpp"
+#include "game/level/bridge_wall.hpp"
+#include "game/run/logic_manager.hpp"
+#include "game/run/player_link.hpp"
+#include "game/run/race_stats_manager.hpp"
+#include "game/run/run_ads.hpp"
+#include "game/run/run_panels.hpp"
+#include "game/run/slowmotion_manager.hpp"
+#include "game/run/ui_countime_end.hpp"
+#include "game/vehicles/arrow_auto_rotate.hpp"
+#include "game/vehicles/simple_car_controller.hpp"
+#include "game/vehicles/wheel_joint_car_movement.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kMenuScene = "MainGamePlay";
+constexpr const char* kSelectMapScene = "SelectMap";
+constexpr const char* kInMenuKey = "isInMenu";
+constexpr int kFirstLevelIndex = 3;
+
+engine::SoundManager* sound(engine::Engine& engine) {
+    return engine.module<engine::SoundManager>();
+}
+
+void slowmotion(engine::Engine& engine, float target, float in, float hold, float out) {
+    if (auto* sm = SlowmotionManager::instance(engine)) {
+        sm->CreateSlowmotion({target, in, hold, out});
+    }
+}
+
+void stopSlowmotion(engine::Engine& engine) {
+    if (auto* sm = SlowmotionManager::InstanceIfExist(engine)) {
+        sm->StopSlowmotion();
+    }
+}
+
+}  // namespace
+
+void GameManager::reflect(engine::TypeBuilder& b) {
+    b.field("Car", &GameManager::Car)
+        .field("Arrow", &GameManager::Arrow)
+        .field("Player", &GameManager::Player)
+        .field("MyPlayerSkin", &GameManager::MyPlayerSkin)
+        .method("Intitial", &GameManager::Intitial)
+        .method("StartPlayerGame", &GameManager::StartPlayerGame)
+        .method("EndGame", &GameManager::EndGame)
+        .method("SetCountimeEndGame", &GameManager::SetCountimeEndGame)
+        .method("Pause", &GameManager::Pause)
+        .method("UnPause", &GameManager::UnPause)
+        .method("SetTimeScale", &GameManager::SetTimeScale)
+        .method("ResetTimeScale", &GameManager::ResetTimeScale)
+        .method("LoadCurrentScene", &GameManager::LoadCurrentScene)
+        .method("LoadNextScene", &GameManager::LoadNextScene)
+        .method("SpeciallSkill", &GameManager::SpeciallSkill)
+        .method("SetSpecialSkill", &GameManager::SetSpecialSkill)
+        .method("disableSpecialAnim", &GameManager::disableSpecialAnim)
+        .method("FixWall", &GameManager::FixWall)
+        .method("SlideWallValue", &GameManager::SlideWallValue)
+        .method("hasWallOnBridge", &GameManager::hasWallOnBridge)
+        .method("btnXFixWallAction", &GameManager::btnXFixWallAction)
+        .method("SetOffWall", &GameManager::SetOffWall)
+        .method("setBtnHomeSplash", &GameManager::setBtnHomeSplash)
+        .method("setOptionSplash", &GameManager::setOptionSplash)
+        .method("BottomPopup", &GameManager::BottomPopup)
+        .method("BottomPopupCenimatic", &GameManager::BottomPopupCenimatic)
+        .method("_OnlyBottom", &GameManager::_OnlyBottom)
+        .method("SetActiveShopPn", &GameManager::SetActiveShopPn)
+        .method("SkipPreview", &GameManager::SkipPreview)
+        .method("offArrow2_object", &GameManager::offArrow2_object)
+        .method("_CanInvoke", &GameManager::_CanInvoke)
+        .method("BuyTrialMap", &GameManager::BuyTrialMap)
+        .method("CanShowAds", &GameManager::CanShowAds)
+        .method("SetHandControl", &GameManager::SetHandControl)
+        .method("ChangeDir", &GameManager::ChangeDir)
+        .method("GassingOn", &GameManager::GassingOn)
+        .method("x2GoldClick", &GameManager::x2GoldClick)
+        .method("x2PopupBack", &GameManager::x2PopupBack);
+}
+
+GameManager* GameManager::InstanceIfExist(engine::Engine& engine) {
+    if (GameManager* live = liveIn(engine)) {
+        return live;
+    }
+    GameManager* found = engine.findObjectOfType<GameManager>();
+    if (found) {
+        _instance = found;
+    }
+    return found;
+}
+
+// --- properties -------------------------------------------------------------------------
+
+bool GameManager::isInMenu() const { return engine().prefs().getInt(kInMenuKey, 1) == 1; }
+void GameManager::setisInMenu(bool inMenu) { engine().prefs().setInt(kInMenuKey, inMenu ? 1 : 0); }
+
+void GameManager::setgameState(GameState state) {
+    if (_gameState != state) {
+        _gameState = state;
+    }
+}
+
+bool GameManager::levelScene() const { return !isInMenu(); }
+
+std::shared_ptr<const CarsInfoObjectsAble> GameManager::carInfo() const {
+    if (SimpleCarController* car = _SimpleCar.get()) {
+        return car->MyCarInfo.shared();
+    }
+    return nullptr;
+}
+
+// --- lifecycle --------------------------------------------------------------------------
+
+void GameManager::awake() {
+    // One per scene: the newest scene's manager is the instance, nothing is kept across loads.
+    _instance = this;
+    subscribe();
+}
+
+void GameManager::subscribe() {
+    if (subscribed_) {
+        return;
+    }
+    subscribed_ = true;
+    RegisterListener(*this, EventID::OnOutCar, &GameManager::OnUnActiveEven);
+    RegisterListener(*this, EventID::OnCarCollisionWall, &GameManager::OnCarCollisionWallEvent);
+    RegisterListener(*this, EventID::OnChangeSkins, &GameManager::getSkinActiveEvent);
+}
+
+void GameManager::unsubscribe() {
+    if (!subscribed_) {
+        return;
+    }
+    subscribed_ = false;
+    RemoveEvent(*this, EventID::OnOutCar, &GameManager::OnUnActiveEven);
+    RemoveEvent(*this, EventID::OnCarCollisionWall, &GameManager::OnCarCollisionWallEvent);
+    RemoveEvent(*this, EventID::OnChangeSkins, &GameManager::getSkinActiveEvent);
+}
+
+void GameManager::start() {
+    camera_requests::setSize(engine(), camera_requests::defaultSize(engine()), 0.0f);
+    CheckisInMenu();
+    isSlowmotion = false;
+    isRunGame = false;
+    _bridge = engine().findWithTag("Bridge");
+    if (_bridge) {
+        bridgeScr = _bridge->getComponent<bridgeWall>();
+    }
+}
+
+void GameManager::update() {
+    if (!StorageLocal::instance(engine())->_sound()) {
+        if (auto* sm = sound(engine())) {
+            sm->setMasterVolume(0.0f);
+        }
+    }
+}
+
+void GameManager::lateUpdate() {
+    if (ArrowFollowCar && Arrow && Car) {
+        Arrow->transform().setPosition(Car->transform().position() + offset);
+    }
+}
+
+void GameManager::onDestroy() {
+    unsubscribe();
+    Player = nullptr;
+    Car = nullptr;
+    cancelInvoke();
+    // A free trial covers one run: once it has ended, leaving the scene ends the trial.
+    if (trialEnded_) {
+        if (auto* logic = LogicManager::InstanceIfExist(engine())) {
+            logic->setisFreeTrial(false);
+        } else {
+            engine().prefs().setInt(LogicManager::kFreeTrialKey, 0);
+        }
+    }
+    if (_instance.get() == this) {
+        _instance = nullptr;
+    }
+}
+
+// --- set-up -----------------------------------------------------------------------------
+
+void GameManager::CheckisInMenu() {
+    setisInMenu(engine().scenes().activeSceneName() == kMenuScene);
+}
+
+void GameManager::Intitial() {
+    stopSlowmotion(engine());
+    setgameState(GameState::before_gameplay);
+    runSettled_ = false;
+    pendingGold_ = 0;
+    camera_requests::setSize(engine(), camera_requests::defaultSize(engine()), 0.0f);
+    CheckisInMenu();
+    _bridge = engine().findWithTag("Bridge");
+
+    _AutoArrow = Arrow ? Arrow->getComponentInChildren<ArrowAutoRotate>(true) : nullptr;
+    _WheelCar = Car ? Car->getComponent<WheelJointCarMovement>() : nullptr;
+    _SimpleCar = Car ? Car->getComponent<SimpleCarController>() : nullptr;
+    player_link::resolve(*this);
+
+    std::shared_ptr<const CarsInfoObjectsAble> info = carInfo();
+    if (info) {
+        player_link::setLaunchForce(*this, info->PlayerForce);
+    }
+    if (Player && _SimpleCar && _SimpleCar->postionInstantPlayer) {
+        engine::Transform& seat = *_SimpleCar->postionInstantPlayer;
+        Player->transform().setPosition(seat.position());
+        Player->transform().setLocalRotation(seat.localRotation());
+    }
+    if (RaceStatsManager* stats = RaceStatsManager::instance(engine())) {
+        stats->currentRaceStats.percentCar =
+            info ? static_cast<float>(info->_CarInfo.bonusGoldPecent) : 0.0f;
+    }
+    SetHandControl();
+    if (Arrow && _SimpleCar) {
+        Arrow->transform().setPosition(_SimpleCar->GetPositionArrow());
+    }
+
+    SpeSkill = nullptr;  // special skills come with their own component type
+    PostEvent(*this, EventID::OnGetInfoCarforSpecialSkill, EventParam(info));
+    PostEvent(*this, EventID::OnInitial);
+
+    if (Arrow && Car) {
+        offset = Arrow->transform().position() - Car->transform().position();
+    }
+    if (Arrow) {
+        Arrow->setActive(false);
+    }
+
+    if (isInMenu()) {
+        if (StorageLocal::instance(engine())->_sound()) {
+            if (auto* sm = sound(engine())) {
+                sm->playEffect("SportbikeMotor", {0.25f, 0.15f, 0.0f, false});
+            }
+        }
+        invoke("ChangeDir", 1.0f);
+    } else {
+        SetSpecialSkill(false);
+        CheckHaveSpecialSkill();
+        if (info) {
+            camera_requests::setOverallOffset(engine(), info->OffsetCam);
+        }
+        CameraCeni = nullptr;  // the level preview comes with its own component
+    }
+    if (Player) {
+        camera_requests::followOnly(engine(), Player->transform());
+    }
+    isRunGame = false;
+    isSlowmotion = false;
+}
+
+void GameManager::SetHandControl() {
+    engine::Rigidbody2D* body = Car ? Car->getComponent<engine::Rigidbody2D>() : nullptr;
+    player_link::gripVehicle(*this, body);
+}
+
+void GameManager::ChangeDir() {
+    if (_WheelCar) {
+        _WheelCar->setDir(1.0f);
+        _WheelCar->setAccelerationRate(2000.0f);
+    }
+    if (_SimpleCar) {
+        _SimpleCar->SetLayerBrokenSpecialCar();
+    }
+    invokeRepeating("GassingOn", 5.0f, 0.02f);
+}
+
+void GameManager::GassingOn() {
+    if (!_SimpleCar && Car) {
+        _SimpleCar = Car->getComponent<SimpleCarController>();
+    }
+    if (!Car) {
+        engine::log::info("Can't not get Car");
+        cancelInvoke();
+        return;
+    }
+    if (_SimpleCar) {
+        _SimpleCar->isGasing = true;
+    }
+}
+
+void GameManager::StartPlayerGame() {
+    if (isRunGame) {
+        return;
+    }
+    if (_SimpleCar) {
+        _SimpleCar->SetLayerBrokenSpecialCar();
+    }
+    isRunGame = true;
+    setgameState(GameState::gameplay);
+    setOptionSplash(false);
+}
+
+void GameManager::StartFromGas() {
+    // Gas starts the run only from its beginning: a finished run is never reopened.
+    if (_gameState == GameState::before_gameplay) {
+        setgameState(GameState::gameplay);
+    }
+}
+
+// --- bus handlers -----------------------------------------------------------------------
+
+void GameManager::OnCarCollisionWallEvent(const EventParam&) {
+    if (!player_link::isOutCar(*this)) {
+        slowmotion(engine(), 0.02f, 0.5f, 1.0f, 0.4f);
+    }
+    camera_requests::setSize(engine(), 20.5f, 1.0f, engine::EaseType::easeOut);
+    if (!OnoutCar) {
+        if (levelScene()) {
+            if (auto* sm = sound(engine())) {
+                sm->playEffect("wind01");
+            }
+            SetSpecialSkill(false);
+        }
+        cancelInvoke();
+    } else if (levelScene()) {
+        _OnlyBottom(true);
+    }
+}
+
+void GameManager::OnUnActiveEven(const EventParam&) {
+    if (auto* sm = sound(engine())) {
+        sm->stopAllEffects();
+    }
+    ArrowFollowCar = false;
+    OnoutCar = true;
+    _OnlyBottom(false);
+    if (!_AutoArrow && Arrow) {
+        _AutoArrow = Arrow->getComponentInChildren<ArrowAutoRotate>(true);
+    }
+    if (_AutoArrow) {
+        _AutoArrow->isActive = false;
+        if (Arrow) {
+            Arrow->setActive(false);
+        }
+    }
+    if (!bridgeScr) {
+        return;
+    }
+    const std::string& scene = engine().scenes().activeSceneName();
+    if (bridgeScr->ishasWall() != 1) {
+        if (isInMenu() || scene == kSelectMapScene) {
+            return;
+        }
+        SetSpecialSkill(false);
+        disableSpecialAnim();
+        _OnlyBottom(false);
+        return;
+    }
+    stopSlowmotion(engine());
+    if (isSlowmotion) {
+        return;
+    }
+    isSlowmotion = true;
+    if (isInMenu()) {
+        player_link::offGrab(*this);
+        slowmotion(engine(), 0.02f, 0.2f, std::numeric_limits<float>::max(), 0.8f);
+        return;
+    }
+    if (scene == kSelectMapScene) {
+        return;
+    }
+    SetSpecialSkill(false);
+    cancelInvoke();
+    disableSpecialAnim();
+    slowmotion(engine(), 0.02f, 0.5f, 0.75f, 0.4f);
+}
+
+void GameManager::getSkinActiveEvent(const EventParam&) {}
+
+// --- end of the run ---------------------------------------------------------------------
+
+void GameManager::SetCountimeEndGame(bool show) {
+    UICountimeEnd& panel = UICountimeEnd::find(engine());
+    if (show) {
+        // Asked every frame while the stickman rests: the countdown starts once.
+        if (!runSettled_ && !panel.gameObject().activeSelf()) {
+            panel.gameObject().setActive(true);
+        }
+    } else {
+        panel.gameObject().setActive(false);
+    }
+}
+
+void GameManager::EndGame() {
+    if (isInMenu() || runSettled_) {
+        return;
+    }
+    runSettled_ = true;
+    SetCountimeEndGame(false);
+    setgameState(GameState::after_gameplay);
+
+    RaceStatsManager* statsManager = RaceStatsManager::instance(engine());
+    if (!statsManager) {
+        engine::log::warn("GameManager: no RaceStatsManager in the scene; the run pays nothing");
+        return;
+    }
+    const player_link::RunValues run = player_link::values(*this);
+    statsManager->CalculateStats(run.airTime, run.maxXPos, run.maxYPos,
+                                 statsManager->currentRaceStats.fracturesCount);
+    RaceStats& stats = statsManager->currentRaceStats;
+
+    LogicManager* logic = LogicManager::instance(engine());
+    if (logic && logic->isFreeTrial()) {
+        trialEnded_ = true;
+        std::shared_ptr<const MapsInfoScriptObjectAble> map = trialMap();
+        engine::log::info("free trial ended; map price " +
+                          Economy::IntToCurrencyString(map ? map->Prices : 0, ","));
+        run_panels::set(engine(), "FreeTrialPn", true);
+        return;
+    }
+
+    FadeAlpha(false, run_panels::find(engine(), "btnHomeSplash"));
+    std::shared_ptr<const CarsInfoObjectsAble> info = carInfo();
+    const int gold =
+        goldWithCarBonus(stats.totalMoneyEarned, info ? info->_CarInfo.bonusGoldPecent : 0);
+    stats.totalMoneyEarnfinal = gold;
+    run_panels::ShowRaceStats(engine(), stats);
+
+    if (!run_ads::IsRewardLoaded(engine())) {
+        payGold(gold);
+        return;
+    }
+    const int r = engine().random().range(1, 10);
+    if (r >= 8) {
+        // The doubling offer: the gold waits for the pop-up or the double-gold button.
+        pendingGold_ = gold;
+        const bool goalCompleted = stats.goal && stats.goal->progress == GoalProgress::completed;
+        if (goalCompleted) {
+            run_panels::set(engine(), "x2popup", true);
+            run_panels::set(engine(), "Btnx2GoldInRaceFinish", false);
+        } else {
+            run_panels::set(engine(), "Btnx2GoldInRaceFinish", true);
+        }
+        return;
+    }
+    payGold(gold);
+    run_panels::set(engine(), "Btnx2GoldInRaceFinish", true);
+    offerRateUs();
+}
+
+void GameManager::offerRateUs() {
+    StorageLocal* store = StorageLocal::instance(engine());
+    const int index = engine().scenes().activeSceneIndex();
+    if (store->isRated()) {
+        engine::log::info("is rated");
+        return;
+    }
+    const bool rateLevel = index == 4 || index == 12 || index == 16;
+    if (store->CanRated() && store->NumShowRateUs() <= 2 && rateLevel &&
+        store->CanRateFollowMap(index)) {
+        store->setCanRateFollowMap(index, false);
+        store->setNumShowRateUs(store->NumShowRateUs() + 1);
+        run_panels::set(engine(), "RateUs", true);
+    }
+}
+
+void GameManager::x2GoldClick() {
+    const int gold = pendingGold_;
+    if (gold <= 0) {
+        return;
+    }
+    run_panels::set(engine(), "Btnx2GoldInRaceFinish", false);
+    run_panels::set(engine(), "x2popup", false);
+    pendingGold_ = 0;
+    run_ads::ShowRewardx2Coin(engine(), gold, [this](int amount) { payGold(2 * amount); });
+}
+
+void GameManager::x2PopupBack() {
+    const int gold = pendingGold_;
+    if (gold <= 0) {
+        return;
+    }
+    pendingGold_ = 0;
+    run_panels::set(engine(), "x2popup", false);
+    payGold(gold);
+}
+
+void GameManager::payGold(int gold) {
+    if (Economy* economy = Economy::instance(engine())) {
+        economy->setMoney(economy->money() + gold);
+    }
+    paidGold_ += gold;
+}
+
+std::shared_ptr<const MapsInfoScriptObjectAble> GameManager::trialMap() const {
+    LogicManager* logic = LogicManager::InstanceIfExist(engine());
+    if (logic && logic->CurrrentMap) {
+        return logic->CurrrentMap;
+    }
+    // The map screen was skipped (a restart reloads the scene, not the map choice): the map
+    // of the level being played.
+    const int id = engine().scenes().activeSceneIndex() - kFirstLevelIndex;
+    if (auto* loader = LoadFromResources::instance(engine())) {
+        for (const auto& map : loader->GetAllMaps()) {
+            if (map && map->ID == id) {
+                return map;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// --- time -------------------------------------------------------------------------------
+
+void GameManager::SetTimeScale(float scale) {
+    _savedTimeScale = engine().time().timeScale();
+    setTimeScaleAndStep(engine(), scale);
+}
+
+void GameManager::ResetTimeScale() { setTimeScaleAndStep(engine(), _savedTimeScale); }
+
+void GameManager::UnPause() {
+    setTimeScaleAndStep(engine(), _savedTimeScale);
+    pause = false;
+    run_panels::set(engine(), "PauseSplash", false);
+}
+
+void GameManager::Pause(bool paused) {
+    stopSlowmotion(engine());
+    const float scale = engine().time().timeScale();
+    if (paused) {
+        if (scale > 0.0f) {
+            SetTimeScale(0.0f);
+            pause = true;
+            run_panels::set(engine(), "PauseSplash", true);
+            if (auto* sm = sound(engine())) {
+                sm->pauseAll();
+            }
+        }
+    } else if (scale == 0.0f) {
+        SetTimeScale(1.0f);
+        pause = false;
+        run_panels::set(engine(), "PauseSplash", false);
+        if (auto* sm = sound(engine())) {
+            sm->resumeAll();
+            sm->setEffectsVolume(0.1f);
+        }
+    }
+}
+
+// --- scenes -----------------------------------------------------------------------------
+
+void GameManager::LoadCurrentScene() {
+    const int index = engine().scenes().activeSceneIndex();
+    if (index < kFirstLevelIndex) {
+        // Only levels restart; elsewhere there is no level to write.
+        return;
+    }
+    if (auto* sm = sound(engine())) {
+        sm->resumeAll();
+    }
+    offArrow2_object();
+    if (auto* sm = sound(engine())) {
+        sm->stopAllEffects();
+    }
+    SetTimeScale(1.0f);
+    pause = false;
+    run_panels::SetOffAllPn(engine());
+    setgameState(GameState::before_gameplay);
+    isRunGame = false;
+    CountBullet = 0;
+    StorageLocal::instance(engine())->setCurrentLevel("LV" + std::to_string(index - kFirstLevelIndex));
+    IELoadCurrentScene("Loading");
+}
+
+void GameManager::IELoadCurrentScene(const std::string& scene) {
+    auto op = engine().scenes().loadSceneAsync(scene);
+    if (!op) {
+        engine::log::warn("GameManager: scene \"" + scene + "\" cannot be loaded");
+        return;
+    }
+    isLoading = true;
+}
+
+void GameManager::LoadNextScene() {
+    run_panels::SetOffAllPn(engine());
+    setgameState(GameState::before_gameplay);
+}
+
+// --- skill ------------------------------------------------------------------------------
+
+void GameManager::SpeciallSkill() {
+    // No vehicle carries a special skill component yet.
+    if (!SpeSkill) {
+        engine::log::info("Spe null");
+    }
+}
+
+void GameManager::CheckHaveSpecialSkill() {
+    std::shared_ptr<const CarsInfoObjectsAble> info = carInfo();
+    const bool show = SpeSkill && info && (!info->isTank || CountBullet < info->NumberBullet);
+    SetSpecialSkill(show);
+}
+
+void GameManager::SetSpecialSkill(bool show) {
+    run_panels::set(engine(), "SpecialSkillLeftSplash", show);
+}
+
+void GameManager::disableSpecialAnim() { run_panels::set(engine(), "SpeedLine", false); }
+
+// --- wall fixing ------------------------------------------------------------------------
+
+void GameManager::FixWall() {
+    _bridge = engine().findWithTag("Bridge");
+    FadeAlpha(false, run_panels::find(engine(), "btnHomeSplash"));
+    FadeAlpha(false, run_panels::find(engine(), "OptionSlash"));
+    _OnlyBottom(false);
+    run_panels::set(engine(), "FixWallSplash", true);
+    SetSpecialSkill(false);
+    camera_requests::removeAllTargets(engine());
+    bridgeWall* bridge = _bridge ? _bridge->getComponent<bridgeWall>() : nullptr;
+    if (bridge && bridge->_Wall) {
+        bridgeScr = bridge;
+        camera_requests::followOnly(engine(), *bridge->_Wall);
+    } else {
+        engine::log::info("target not found");
+    }
+    camera_requests::setSize(engine(), camera_requests::defaultSize(engine()), 0.1f);
+}
+
+void GameManager::SlideWallValue(float value) {
+    if (!_bridge) {
+        _bridge = engine().findWithTag("Bridge");
+    }
+    if (!_bridge) {
+        engine::log::info("brigde is not found");
+        return;
+    }
+    bridgeScr = _bridge->getComponent<bridgeWall>();
+    if (bridgeScr) {
+        bridgeScr->setrateBridgWall(value);
+    }
+}
+
+void GameManager::hasWallOnBridge(bool hasWall) {
+    if (!_bridge) {
+        _bridge = engine().findWithTag("Bridge");
+    }
+    if (!_bridge) {
+        engine::log::info("brigde is not found");
+        return;
+    }
+    bridgeScr = _bridge->getComponent<bridgeWall>();
+    if (bridgeScr) {
+        bridgeScr->setWall(hasWall ? 1 : 0);
+    }
+}
+
+void GameManager::btnXFixWallAction() {
+    if (Player) {
+        camera_requests::followOnly(engine(), Player->transform());
+    }
+    camera_requests::setSize(engine(), camera_requests::defaultSize(engine()), 0.1f);
+    run_panels::set(engine(), "FixWallSplash", false);
+    FadeAlpha(true, run_panels::find(engine(), "OptionSlash"));
+    FadeAlpha(true, run_panels::find(engine(), "btnHomeSplash"));
+    _OnlyBottom(true);
+    CheckHaveSpecialSkill();
+}
+
+void GameManager::SetOffWall() {
+    if (_SimpleCar) {
+        _SimpleCar->setWallCar(false);
+    }
+}
+
+// --- panels -----------------------------------------------------------------------------
+
+void GameManager::FadeAlpha(bool inOrOut, engine::GameObject* target) {
+    engine::GameObject& root = target ? *target : gameObject();
+    root.setActive(inOrOut);
+}
+
+void GameManager::setBtnHomeSplash(bool show) { run_panels::set(engine(), "btnHomeSplash", show); }
+
+void GameManager::setOptionSplash(bool show) {
+    if (!show) {
+        if (engine::GameObject* option = run_panels::find(engine(), "OptionSlash")) {
+            FadeAlpha(false, option);
+        }
+    }
+}
+
+void GameManager::BottomPopup(bool show) {
+    _OnlyBottom(show);
+    if (engine::GameObject* option = run_panels::find(engine(), "OptionSlash")) {
+        FadeAlpha(show, option);
+    }
+}
+
+void GameManager::BottomPopupCenimatic(bool show) { BottomPopup(show); }
+
+void GameManager::_OnlyBottom(bool show) { run_panels::set(engine(), "botomButton", show); }
+
+void GameManager::SetActiveShopPn(bool show) {
+    run_panels::SetOffAllPn(engine());
+    if (show) {
+        SetSpecialSkill(false);
+    } else {
+        CheckHaveSpecialSkill();
+    }
+    _OnlyBottom(!show);
+    run_panels::set(engine(), "OptionSlash", !show);
+    run_panels::set(engine(), "ShopPn", show);
+}
+
+void GameManager::SkipPreview() {
+    if (!CameraCeni) {
+        engine::log::info("not found cameraceni");
+    }
+    run_panels::set(engine(), "BtnSkip", false);
+}
+
+void GameManager::offArrow2_object() {
+    for (engine::GameObject* o : engine().findGameObjectsWithTag("Arrow_2")) {
+        o->setActive(false);
+    }
+}
+
+void GameManager::_CanInvoke() { cancelInvoke(); }
+
+// --- other ------------------------------------------------------------------------------
+
+void GameManager::BuyTrialMap() {
+    std::shared_ptr<const MapsInfoScriptObjectAble> map = trialMap();
+    if (!map) {
+        engine::log::info("not load map");
+        return;
+    }
+    run_panels::set(engine(), "FreeTrialPn", true);
+    Economy* economy = Economy::instance(engine());
+    if (!economy || economy->money() < map->Prices) {
+        engine::log::info("show not enought pn");
+        PostEvent(*this, EventID::OnChangeAnimationWhenNotEnought);
+        return;
+    }
+    map->setIsBuyed(engine().prefs(), true);
+    economy->setMoney(economy->money() - map->Prices);
+    if (auto* logic = LogicManager::InstanceIfExist(engine())) {
+        logic->setisFreeTrial(false);
+    } else {
+        engine().prefs().setInt(LogicManager::kFreeTrialKey, 0);
+    }
+    StorageLocal::instance(engine())->setCurrentLevel(kSelectMapScene);
+    IELoadCurrentScene("Loading");
+}
+
+void GameManager::CanShowAds() {
+    // Interstitial pacing belongs to the ad service, which the game does not carry yet.
+}
+
+}  // namespace game

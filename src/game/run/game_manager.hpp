@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/math.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/core/cars_info_objects_able.hpp"
+#include "game/core/event_param.hpp"
+#include "game/core/maps_info_script_object_able.hpp"
+#include "game/core/persistent_singleton.hpp"
+#include "game/core/player_skins_objects_able.hpp"
+#include "game/run/game_state.hpp"
+
+namespace game {
+
+class AbsSpecialSkill;
+class ArrowAutoRotate;
+class CameraCenimaticController;
+class PlayerController;
+class SimpleCarController;
+class StickmanPlayer;
+class WheelJointCarMovement;
+class bridgeWall;
+
+// The spine of one run: wires the vehicle, the arrow and the stickman the level manager made,
+// keeps the game state, reacts to the wall impact and the exit from the vehicle, and turns the
+// run record into gold at the end. One per level scene: its awake replaces the persistent
+// base's, so each scene's own manager is found again through Instance.
+class GameManager final : public PersistentSingleton<GameManager> {
+    RAGDRIVE_TYPE(GameManager, PersistentSingleton<GameManager>)
+
+public:
+    static void reflect(engine::TypeBuilder& b);
+
+    // The live manager of the current scene, never created here.
+    static GameManager* InstanceIfExist(engine::Engine& engine);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    // --- properties ---
+    bool isInMenu() const;
+    void setisInMenu(bool inMenu);
+    GameState gameState() const { return _gameState; }
+    void setgameState(GameState state);
+
+    // --- set-up and state ---
+    void Intitial();
+    void CheckisInMenu();
+    void StartPlayerGame();
+    void EndGame();
+    void SetCountimeEndGame(bool show);
+
+    // --- bus handlers ---
+    void OnUnActiveEven(const EventParam& param);
+    void OnCarCollisionWallEvent(const EventParam& param);
+    void getSkinActiveEvent(const EventParam& param);
+
+    // --- time ---
+    void Pause(bool paused);
+    void UnPause();
+    void SetTimeScale(float scale);
+    void ResetTimeScale();
+
+    // --- scenes ---
+    void LoadCurrentScene();
+    void LoadNextScene();
+    void IELoadCurrentScene(const std::string& scene);
+
+    // --- skill ---
+    void SpeciallSkill();
+    void CheckHaveSpecialSkill();
+    void SetSpecialSkill(bool show);
+    void disableSpecialAnim();
+
+    // --- wall fixing ---
+    void FixWall();
+    void SlideWallValue(float value);
+    void hasWallOnBridge(bool hasWall);
+    void btnXFixWallAction();
+    void SetOffWall();
+
+    // --- panels ---
+    void FadeAlpha(bool inOrOut, engine::GameObject* target);
+    void setBtnHomeSplash(bool show);
+    void setOptionSplash(bool show);
+    void BottomPopup(bool show);
+    void BottomPopupCenimatic(bool show);
+    void _OnlyBottom(bool show);
+    void SetActiveShopPn(bool show);
+    void SkipPreview();
+    void offArrow2_object();
+    void _CanInvoke();
+
+    // --- other ---
+    void BuyTrialMap();
+    void CanShowAds();
+    void SetHandControl();
+    void ChangeDir();
+    void GassingOn();
+
+    // Gas starts the run from before_gameplay only, so a finished run is never reopened.
+    void StartFromGas();
+    // The double-gold button of the finish screen and the doubling pop-up's plain choice:
+    // each pays the gold held for the doubling offer, at most once.
+    void x2GoldClick();
+    void x2PopupBack();
+    // Gold held for the doubling offer (0 when none).
+    int pendingGold() const { return pendingGold_; }
+    // Gold this manager added to the balance.
+    int paidGold() const { return paidGold_; }
+
+    // The vehicle's catalogue entry, else null.
+    std::shared_ptr<const CarsInfoObjectsAble> carInfo() const;
+    // Whether EndGame already settled this run (a run pays at most once).
+    bool runSettled() const { return runSettled_; }
+
+    engine::Ref<engine::GameObject> Car;
+    engine::Ref<engine::GameObject> Arrow;
+    engine::Ref<engine::GameObject> Player;
+    bool pause = false;
+    bool isRunGame = false;
+    engine::Ref<WheelJointCarMovement> _WheelCar;
+    engine::Ref<SimpleCarController> _SimpleCar;
+    engine::Ref<ArrowAutoRotate> _AutoArrow;
+    engine::Ref<PlayerController> _PlayerCtrl;
+    engine::Ref<StickmanPlayer> _StickmanPlayer;
+    engine::Ref<engine::GameObject> _bridge;
+    engine::Ref<bridgeWall> bridgeScr;
+    float _savedTimeScale = 1.0f;
+    GameState _gameState = GameState::before_gameplay;
+    bool ArrowFollowCar = false;
+    bool OnoutCar = false;
+    engine::Vec3 offset;
+    engine::Ref<AbsSpecialSkill> SpeSkill;
+    bool isActiveAnimationSpecialSkill = false;
+    engine::AssetRef<PlayerSkinsObjectsAble> MyPlayerSkin;
+    engine::Ref<CameraCenimaticController> CameraCeni;
+    bool isSlowmotion = false;
+    int CountBullet = 0;
+    bool isLoading = false;
+
+private:
+    bool levelScene() const;
+    void payGold(int gold);
+    void offerRateUs();
+    std::shared_ptr<const MapsInfoScriptObjectAble> trialMap() const;
+    void subscribe();
+    void unsubscribe();
+
+    bool subscribed_ = false;
+    bool runSettled_ = false;
+    bool trialEnded_ = false;
+    int pendingGold_ = 0;
+    int paidGold_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/run/input_manager.hpp"
+
+#include "engine/audio/sound_manager.hpp"
+#include "engine/base/log.hpp"
+#include "game/core/event_bus.hpp"
+#include "game/core/storage_local.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/vehicles/arrow_auto_rotate.hpp"
+#include "game/vehicles/simple_car_controller.hpp"
+
+namespace game {
+
+void InputManager::reflect(engine::TypeBuilder& b) {
+    b.field("InDialogueZone", &InputManager::InDialogueZone)
+        .field("isSound", &InputManager::isSound)
+        .method("InputGas", &InputManager::InputGas)
+        .method("OutpuGas", &InputManager::OutpuGas)
+        .method("Nhay", &InputManager::Nhay);
+}
+
+InputManager* InputManager::InstanceIfExist(engine::Engine& engine) {
+    if (InputManager* live = liveIn(engine)) {
+        return live;
+    }
+    return engine.findObjectOfType<InputManager>();
+}
+
+void InputManager::start() {
+    InDialogueZone = false;
+    refreshLinks();
+}
+
+void InputManager::refreshLinks() {
+    GameManager* gm = GameManager::InstanceIfExist(engine());
+    if (!gm) {
+        return;
+    }
+    if (!_Car && gm->Car) {
+        _Car = gm->Car->getComponent<SimpleCarController>();
+    }
+    if (!_AutoArrowRotate && gm->Arrow) {
+        _AutoArrowRotate = gm->Arrow->getComponentInChildren<ArrowAutoRotate>(true);
+    }
+}
+
+void InputManager::update() {
+    refreshLinks();
+    GameManager* gm = GameManager::InstanceIfExist(engine());
+    engine::VirtualButtons& input = engine().input();
+
+    if (input.downThisFrame(kGas)) {
+        // A level may hold no vehicle: the press still starts the run.
+        if (_Car) {
+            _Car->isGasing = true;
+        }
+        if (gm) {
+            gm->StartFromGas();
+        }
+    }
+    if (input.upThisFrame(kGas) && _Car) {
+        _Car->isGasing = false;
+    }
+    if (input.downThisFrame(kDirec) && gm) {
+        gm->ArrowFollowCar = true;
+        if (gm->Arrow) {
+            gm->Arrow->setActive(true);
+        }
+        if (_AutoArrowRotate) {
+            _AutoArrowRotate->isActive = true;
+            _AutoArrowRotate->gameObject().setActive(true);
+        }
+    }
+    if (input.upThisFrame(kDirec) && gm) {
+        if (gm->Arrow) {
+            gm->Arrow->setActive(false);
+        }
+        engine::Vec3 direction{3.0f, 3.0f, 0.0f};
+        if (_AutoArrowRotate) {
+            _AutoArrowRotate->isActive = false;
+            _AutoArrowRotate->gameObject().setActive(false);
+            direction = _AutoArrowRotate->ArrDirrec;
+        }
+        PostEvent(*this, EventID::OnGetDirecArrow, EventParam(direction));
+    }
+    if (input.downThisFrame(kReset) && gm) {
+        gm->LoadCurrentScene();
+    }
+    if (!_AutoArrowRotate && gm && gm->Arrow) {
+        _AutoArrowRotate = gm->Arrow->getComponent<ArrowAutoRotate>();
+    }
+}
+
+void InputManager::InputGas() {
+    if (_Car && _Car->isDeath) {
+        return;
+    }
+    if (StorageLocal::instance(engine())->_sound()) {
+        if (auto* sm = engine().module<engine::SoundManager>()) {
+            sm->playEffect(SimpleCarController::kEngineClip, {0.5f, 0.5f, 0.25f, true});
+        }
+        isSound = true;
+    }
+    if (_Car) {
+        _Car->isGasing = true;
+    }
+}
+
+void InputManager::OutpuGas() {
+    if (_Car && _Car->isDeath) {
+        return;
+    }
+    isSound = false;
+    if (auto* sm = engine().module<engine::SoundManager>()) {
+        sm->stopAllEffects();
+        sm->playEffect(SimpleCarController::kEngineClip, {0.05f, 1.0f, 0.05f, true});
+    }
+    if (_Car) {
+        _Car->isGasing = false;
+    }
+}
+
+void InputManager::Nhay() {
+    engine::log::info("GASSSSSSSSSSSSSSSSSSSS");
+    if (_Car) {
+        _Car->isGasing = true;
+    }
+    if (GameManager* gm = GameManager::InstanceIfExist(engine())) {
+        gm->StartFromGas();
+    }
+}
+
+}  // namespace game

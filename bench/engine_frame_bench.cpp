@@ -85,8 +85,7 @@ void BM_HeadlessSandboxRun(benchmark::State& state) {
         }
         simulated += 12.0;  // 120 settling frames + 600
     }
-    state.counters["sim_s_per_cpu_s"] =
-        benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["sim_s_per_cpu_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessSandboxRun)->Unit(benchmark::kMillisecond);
 

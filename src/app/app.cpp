@@ -24,7 +24,8 @@ namespace {
 constexpr int kBadInput = 2;
 
 std::filesystem::path assetRoot(const Options& o) {
-    return o.assetDir.empty() ? std::filesystem::path(RAGDRIVE_ASSET_DIR) : std::filesystem::path(o.assetDir);
+    return o.assetDir.empty() ? std::filesystem::path(RAGDRIVE_ASSET_DIR)
+                              : std::filesystem::path(o.assetDir);
 }
 
 std::filesystem::path prefsFile(const Options& o) {
@@ -89,9 +90,9 @@ public:
             e.input().addListener([&](const engine::VirtualButtons::Change& c) {
                 auto kind = c.kind == engine::VirtualButtons::Change::Kind::press
                                 ? InputStep::Kind::press
-                                : c.kind == engine::VirtualButtons::Change::Kind::release
-                                      ? InputStep::Kind::release
-                                      : InputStep::Kind::click;
+                            : c.kind == engine::VirtualButtons::Change::Kind::release
+                                ? InputStep::Kind::release
+                                : InputStep::Kind::click;
                 recorder.add(e.time().unscaledTimeExact(), kind, c.name);
             });
         }
@@ -99,7 +100,8 @@ public:
         game::startCore(e);
         e.scenes().switchNow(scene);
         long target = o_.seconds ? std::lround(*o_.seconds / e.config().headlessFrame) : -1;
-        while (e.failure().empty() && !e.quitRequested() && (target < 0 || outcome_.frames < target)) {
+        while (e.failure().empty() && !e.quitRequested() &&
+               (target < 0 || outcome_.frames < target)) {
             if (script) {
                 script->play(e.time().unscaledTimeExact(), e.input());
             }

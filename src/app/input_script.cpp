@@ -13,9 +13,12 @@ namespace {
 
 const char* kindName(InputStep::Kind k) {
     switch (k) {
-        case InputStep::Kind::press: return "press";
-        case InputStep::Kind::release: return "release";
-        case InputStep::Kind::click: return "click";
+        case InputStep::Kind::press:
+            return "press";
+        case InputStep::Kind::release:
+            return "release";
+        case InputStep::Kind::click:
+            return "click";
     }
     return "press";
 }
@@ -85,8 +88,12 @@ void InputScript::play(double now, engine::VirtualButtons& input) {
     while (next_ < steps_.size() && steps_[next_].at <= now + 1e-9) {
         const InputStep& s = steps_[next_++];
         switch (s.kind) {
-            case InputStep::Kind::press: input.press(s.target); break;
-            case InputStep::Kind::release: input.release(s.target); break;
+            case InputStep::Kind::press:
+                input.press(s.target);
+                break;
+            case InputStep::Kind::release:
+                input.release(s.target);
+                break;
             case InputStep::Kind::click:
                 if (!input.click(s.target)) {
                     engine::log::warn("input: no active widget named " + s.target);

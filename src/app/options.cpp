@@ -8,14 +8,16 @@ namespace app {
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"ragdrive: drive, crash, fly and break"};
     cli.add_flag("--headless", o.headless, "Run without window or sound, on the virtual clock");
-    cli.add_option("--scene", o.scene, "Scene to open first (default: the first of the build list)");
+    cli.add_option("--scene", o.scene,
+                   "Scene to open first (default: the first of the build list)");
     cli.add_option("--seconds", o.seconds, "Stop after S seconds of the virtual clock")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--input", o.inputFile, "Scripted presses, releases and clicks (JSON)");
     cli.add_option("--record", o.recordFile, "Write the input of this session to FILE");
     cli.add_option("--replay", o.replayFile, "Play back a recorded session");
     cli.add_option("--report", o.reportFile, "Write a JSON report at exit");
-    cli.add_option("--pref", o.prefs, "Seed the store: KEY=VALUE (VALUE i:7, f:1.5, s:text or untyped)");
+    cli.add_option("--pref", o.prefs,
+                   "Seed the store: KEY=VALUE (VALUE i:7, f:1.5, s:text or untyped)");
     cli.add_option("--data-dir", o.dataDir, "Where progress is stored");
     cli.add_option("--assets", o.assetDir, "Root of the game data");
     cli.add_option("--seed", o.seed, "Seed of the random generator");

@@ -12,7 +12,9 @@ namespace app {
 namespace {
 
 // Clock sums of 1/60 carry float noise; a report states times to the microsecond.
-double tidy(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+double tidy(double seconds) {
+    return std::round(seconds * 1e6) / 1e6;
+}
 
 }  // namespace
 

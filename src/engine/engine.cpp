@@ -36,7 +36,9 @@ Engine::~Engine() {
     objects_.clear();
 }
 
-void Engine::setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = std::move(store); }
+void Engine::setPrefs(std::unique_ptr<PrefStore> store) {
+    prefs_ = std::move(store);
+}
 
 void Engine::setReportSection(std::string name, ReportSection section) {
     reportSections_[std::move(name)] = std::move(section);
@@ -252,7 +254,9 @@ void Engine::runPendingStarts() {
     }
 }
 
-std::vector<Component*> Engine::orderedBehaviours() const { return behaviours_; }
+std::vector<Component*> Engine::orderedBehaviours() const {
+    return behaviours_;
+}
 
 void Engine::runUpdates(void (Component::*hook)()) {
     if (behavioursDirty_) {
@@ -363,7 +367,8 @@ void Engine::flushDestroyed() {
     std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
     for (auto& o : objects_) {
         if (o->alive()) {
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+            std::erase_if(o->components_,
+                          [](const std::unique_ptr<Component>& c) { return !c->alive(); });
         }
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
@@ -386,7 +391,8 @@ void Engine::destroySceneObjects() {
 // ---- running ----
 
 void Engine::frame(double realDelta) {
-    double dt = config_.headless ? config_.headlessFrame : std::clamp(realDelta, 0.0, config_.maxFrameTime);
+    double dt =
+        config_.headless ? config_.headlessFrame : std::clamp(realDelta, 0.0, config_.maxFrameTime);
     time_.beginFrame(dt);
     input_.beginFrame();
     pointer_.beginFrame();

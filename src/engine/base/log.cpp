@@ -29,11 +29,16 @@ spdlog::logger& sink() {
 
 spdlog::level::level_enum toSpd(Level l) {
     switch (l) {
-        case Level::debug: return spdlog::level::debug;
-        case Level::info: return spdlog::level::info;
-        case Level::warn: return spdlog::level::warn;
-        case Level::error: return spdlog::level::err;
-        case Level::off: return spdlog::level::off;
+        case Level::debug:
+            return spdlog::level::debug;
+        case Level::info:
+            return spdlog::level::info;
+        case Level::warn:
+            return spdlog::level::warn;
+        case Level::error:
+            return spdlog::level::err;
+        case Level::off:
+            return spdlog::level::off;
     }
     return spdlog::level::info;
 }
@@ -51,17 +56,29 @@ void write(Level l, std::string_view msg) {
     }
 }
 
-void debug(std::string_view msg) { write(Level::debug, msg); }
-void info(std::string_view msg) { write(Level::info, msg); }
-void warn(std::string_view msg) { write(Level::warn, msg); }
-void error(std::string_view msg) { write(Level::error, msg); }
+void debug(std::string_view msg) {
+    write(Level::debug, msg);
+}
+void info(std::string_view msg) {
+    write(Level::info, msg);
+}
+void warn(std::string_view msg) {
+    write(Level::warn, msg);
+}
+void error(std::string_view msg) {
+    write(Level::error, msg);
+}
 
-void setLevel(Level l) { state().level = l; }
-Level level() { return state().level; }
+void setLevel(Level l) {
+    state().level = l;
+}
+Level level() {
+    return state().level;
+}
 
 bool parseLevel(std::string_view name, Level& out) {
     static constexpr std::pair<std::string_view, Level> names[] = {
-        {"debug", Level::debug}, {"info", Level::info},   {"warn", Level::warn},
+        {"debug", Level::debug},  {"info", Level::info},   {"warn", Level::warn},
         {"warning", Level::warn}, {"error", Level::error}, {"off", Level::off}};
     for (auto& [n, l] : names) {
         if (n == name) {
@@ -74,11 +91,16 @@ bool parseLevel(std::string_view name, Level& out) {
 
 std::string_view levelName(Level l) {
     switch (l) {
-        case Level::debug: return "debug";
-        case Level::info: return "info";
-        case Level::warn: return "warn";
-        case Level::error: return "error";
-        case Level::off: return "off";
+        case Level::debug:
+            return "debug";
+        case Level::info:
+            return "info";
+        case Level::warn:
+            return "warn";
+        case Level::error:
+            return "error";
+        case Level::off:
+            return "off";
     }
     return "info";
 }

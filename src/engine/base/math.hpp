@@ -50,7 +50,9 @@ struct Vec2 {
         return from + d / l * maxStep;
     }
 };
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Vec3 {
     float x = 0.0f;
@@ -95,7 +97,9 @@ struct Vec3 {
         return from + d / l * maxStep;
     }
 };
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 // Rotation quaternion. Euler angles are degrees applied z, then x, then y, so that a 2D
 // rotation is simply the z angle and game code may read the raw z component.
@@ -150,18 +154,28 @@ struct Color {
     }
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 inline float inverseLerp(float a, float b, float v) {
     return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f);
 }
 inline float moveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }
-inline float atan2Deg(float y, float x) { return std::atan2(y, x) * kRad2Deg; }
+inline float atan2Deg(float y, float x) {
+    return std::atan2(y, x) * kRad2Deg;
+}
 // Angle in (-180, 180] from straight up to v, positive counter-clockwise.
-inline float signedAngleFromUp(Vec2 v) { return atan2Deg(-v.x, v.y); }
-inline bool approximately(float a, float b) { return std::abs(a - b) < kEpsilon; }
-inline bool approximately(Vec3 a, Vec3 b) { return (a - b).sqrLength() < kEpsilon * kEpsilon; }
+inline float signedAngleFromUp(Vec2 v) {
+    return atan2Deg(-v.x, v.y);
+}
+inline bool approximately(float a, float b) {
+    return std::abs(a - b) < kEpsilon;
+}
+inline bool approximately(Vec3 a, Vec3 b) {
+    return (a - b).sqrLength() < kEpsilon * kEpsilon;
+}
 // Shortest signed difference b - a in degrees, in [-180, 180).
 float deltaAngle(float a, float b);
 

@@ -15,6 +15,8 @@ float Random::value() {
     return static_cast<float>(gen_() >> 8) / 16777215.0f;
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 }  // namespace engine

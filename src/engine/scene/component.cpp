@@ -14,8 +14,12 @@ const TypeInfo& Component::staticType() {
     return info;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 void Component::setEnabled(bool on) {
     if (on == enabled_) {
@@ -32,8 +36,12 @@ Coroutine Component::startCoroutine(Routine routine) {
     return engine().coroutines().start(*this, std::move(routine));
 }
 
-void Component::stopCoroutine(Coroutine handle) { engine().coroutines().stop(handle); }
-void Component::stopAllCoroutines() { engine().coroutines().stopAll(*this); }
+void Component::stopCoroutine(Coroutine handle) {
+    engine().coroutines().stop(handle);
+}
+void Component::stopAllCoroutines() {
+    engine().coroutines().stopAll(*this);
+}
 
 void Component::invoke(std::string_view method, float delay) {
     engine().invokes().invoke(*this, method, delay);
@@ -43,9 +51,15 @@ void Component::invokeRepeating(std::string_view method, float delay, float rate
     engine().invokes().invokeRepeating(*this, method, delay, rate);
 }
 
-void Component::cancelInvoke() { engine().invokes().cancel(*this); }
-void Component::cancelInvoke(std::string_view method) { engine().invokes().cancel(*this, method); }
-bool Component::isInvoking() const { return engine().invokes().isInvoking(*this); }
+void Component::cancelInvoke() {
+    engine().invokes().cancel(*this);
+}
+void Component::cancelInvoke(std::string_view method) {
+    engine().invokes().cancel(*this, method);
+}
+bool Component::isInvoking() const {
+    return engine().invokes().isInvoking(*this);
+}
 bool Component::isInvoking(std::string_view method) const {
     return engine().invokes().isInvoking(*this, method);
 }

@@ -38,7 +38,8 @@ void GameObject::setActive(bool on) {
     if (on == active_) {
         return;
     }
-    bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+    bool parentActive =
+        !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     active_ = on;
     if (parentActive && alive()) {
         engine_->activationChanged(*this, on);
@@ -65,7 +66,9 @@ void GameObject::setSceneRecursive(int scene) {
     }
 }
 
-bool GameObject::persistent() const { return scene_ == SceneManager::kPersistent; }
+bool GameObject::persistent() const {
+    return scene_ == SceneManager::kPersistent;
+}
 
 Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Oscillator::start() { origin_ = transform().position(); }
+void Oscillator::start() {
+    origin_ = transform().position();
+}
 
 void Oscillator::fixedUpdate() {
     if (period <= 0.0f) {

@@ -40,7 +40,9 @@ public:
     // Scenes made in code (tests, tools) take precedence over data.
     void registerScene(std::string name, Builder builder);
     // Made in code by registerScene rather than loaded from data.
-    bool isCodeScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+    bool isCodeScene(std::string_view name) const {
+        return builders_.find(name) != builders_.end();
+    }
     void setLoader(Loader loader) { loader_ = std::move(loader); }
     // Called after each scene switch with the new scene's name.
     void addListener(Listener l) { listeners_.push_back(std::move(l)); }

@@ -46,7 +46,9 @@ Vec3 Transform::transformPoint(Vec3 local) const {
     return parent_ ? parent_->transformPoint(p) : p;
 }
 
-static float safeInverse(float v) { return std::abs(v) < kEpsilon ? 0.0f : 1.0f / v; }
+static float safeInverse(float v) {
+    return std::abs(v) < kEpsilon ? 0.0f : 1.0f / v;
+}
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
@@ -71,7 +73,9 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
     touch();
 }
 
-void Transform::setWorldPoseFromPhysics(Vec3 p, Quat q) { setPositionAndRotation(p, q); }
+void Transform::setWorldPoseFromPhysics(Vec3 p, Quat q) {
+    setPositionAndRotation(p, q);
+}
 
 Transform* Transform::root() {
     Transform* t = this;

@@ -111,15 +111,19 @@ TypeInfo buildType(const char* name);
 
 // Inside a component or asset class: gives it its TypeInfo. The class may declare
 // `static void reflect(engine::TypeBuilder&)` for its own fields and methods.
-#define RAGDRIVE_TYPE(Type, Base)                                                         \
-public:                                                                                   \
-    static const ::engine::TypeInfo& staticType() {                                       \
+#define RAGDRIVE_TYPE(Type, Base)                                                              \
+public:                                                                                        \
+    static const ::engine::TypeInfo& staticType() {                                            \
         static const ::engine::TypeInfo info = ::engine::detail::buildType<Type, Base>(#Type); \
-        return info;                                                                      \
-    }                                                                                     \
-    static constexpr std::string_view staticTypeName() { return #Type; }                  \
-    const ::engine::TypeInfo& typeInfo() const override { return staticType(); }          \
-                                                                                          \
+        return info;                                                                           \
+    }                                                                                          \
+    static constexpr std::string_view staticTypeName() {                                       \
+        return #Type;                                                                          \
+    }                                                                                          \
+    const ::engine::TypeInfo& typeInfo() const override {                                      \
+        return staticType();                                                                   \
+    }                                                                                          \
+                                                                                               \
 private:
 
 // Inside a plain record that data files hold as a nested object (needs `static reflect`).
@@ -131,13 +135,13 @@ public:                                                                         
     }
 
 // At namespace scope, in the enum's namespace or global: RAGDRIVE_ENUM(ns::Kind, {{"a", 0}, ...})
-#define RAGDRIVE_ENUM(Enum, ...)                               \
-    template <>                                                \
-    struct engine::EnumTraits<Enum> {                          \
-        static const ::engine::EnumInfo& info() {              \
+#define RAGDRIVE_ENUM(Enum, ...)                                   \
+    template <>                                                    \
+    struct engine::EnumTraits<Enum> {                              \
+        static const ::engine::EnumInfo& info() {                  \
             static const ::engine::EnumInfo i{#Enum, __VA_ARGS__}; \
-            return i;                                          \
-        }                                                      \
+            return i;                                              \
+        }                                                          \
     };
 
 #include "engine/scene/type_info_impl.hpp"

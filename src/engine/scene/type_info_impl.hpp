@@ -40,7 +40,10 @@ struct IsAssetRef<AssetRef<T>> : std::true_type {
 };
 
 template <class T>
-concept Record = requires { T::staticType(); } && !std::is_base_of_v<Object, T>;
+concept Record = requires {
+    T::staticType();
+}
+&&!std::is_base_of_v<Object, T>;
 
 template <class M>
 void visitMember(FieldVisitor& v, std::string_view name, M& m);
@@ -141,7 +144,8 @@ constexpr size_t argIndexOf() {
     } else if constexpr (std::is_same_v<D, float>) {
         return 3;
     } else {
-        static_assert(std::is_same_v<D, std::string>, "methods by name take bool, int, float or string");
+        static_assert(std::is_same_v<D, std::string>,
+                      "methods by name take bool, int, float or string");
         return 4;
     }
 }

@@ -103,17 +103,25 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resume on the next frame.
-inline detail::WaitAwaiter nextFrame() { return {detail::makeWait(RoutineWait::Kind::frame)}; }
+inline detail::WaitAwaiter nextFrame() {
+    return {detail::makeWait(RoutineWait::Kind::frame)};
+}
 // Resume after `s` seconds of scaled time.
-inline detail::WaitAwaiter waitSeconds(float s) { return {detail::makeWait(RoutineWait::Kind::scaled, s)}; }
+inline detail::WaitAwaiter waitSeconds(float s) {
+    return {detail::makeWait(RoutineWait::Kind::scaled, s)};
+}
 // Resume after `s` seconds of real time, whatever the time scale.
-inline detail::WaitAwaiter waitRealtime(float s) { return {detail::makeWait(RoutineWait::Kind::realtime, s)}; }
+inline detail::WaitAwaiter waitRealtime(float s) {
+    return {detail::makeWait(RoutineWait::Kind::realtime, s)};
+}
 // Resume on the first frame (after this one) where `cond` holds; asked once per frame.
 inline detail::WaitAwaiter waitUntil(std::function<bool()> cond) {
     return {detail::makeWait(RoutineWait::Kind::until, 0.0, std::move(cond))};
 }
 // Resume after the next physics step.
-inline detail::WaitAwaiter waitFixedStep() { return {detail::makeWait(RoutineWait::Kind::fixedStep)}; }
+inline detail::WaitAwaiter waitFixedStep() {
+    return {detail::makeWait(RoutineWait::Kind::fixedStep)};
+}
 
 // Handle to a started routine, for stopping it. 0 means none.
 struct Coroutine {

@@ -99,12 +99,16 @@ bool CoroutineScheduler::ready(Task& t, RoutineWait& w) const {
     (void)t;
     switch (w.kind) {
         case RoutineWait::Kind::none:
-        case RoutineWait::Kind::frame: return time_.frameCount() > w.frame;
-        case RoutineWait::Kind::scaled: return time_.timeExact() >= w.deadline;
-        case RoutineWait::Kind::realtime: return time_.unscaledTimeExact() >= w.deadline;
+        case RoutineWait::Kind::frame:
+            return time_.frameCount() > w.frame;
+        case RoutineWait::Kind::scaled:
+            return time_.timeExact() >= w.deadline;
+        case RoutineWait::Kind::realtime:
+            return time_.unscaledTimeExact() >= w.deadline;
         case RoutineWait::Kind::until:
             return time_.frameCount() > w.frame && (!w.condition || w.condition());
-        case RoutineWait::Kind::fixedStep: return false;
+        case RoutineWait::Kind::fixedStep:
+            return false;
     }
     return false;
 }
@@ -117,7 +121,8 @@ void CoroutineScheduler::resumeFrame() {
         ids.push_back(t.id);
     }
     for (uint64_t id : ids) {
-        auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& x) { return x.id == id; });
+        auto it =
+            std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& x) { return x.id == id; });
         if (it == tasks_.end() || it->stopped) {
             continue;
         }
@@ -143,7 +148,8 @@ void CoroutineScheduler::resumeFixedStep() {
         }
     }
     for (uint64_t id : ids) {
-        auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& x) { return x.id == id; });
+        auto it =
+            std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& x) { return x.id == id; });
         if (it == tasks_.end() || it->stopped) {
             continue;
         }

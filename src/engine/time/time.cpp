@@ -45,6 +45,8 @@ void Time::enterFixedStep() {
     fixedTime_ += fixedDeltaTime_;
 }
 
-void Time::leaveFixedStep() { inFixedStep_ = false; }
+void Time::leaveFixedStep() {
+    inFixedStep_ = false;
+}
 
 }  // namespace engine

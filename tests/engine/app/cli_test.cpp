@@ -33,8 +33,8 @@ protected:
 
     Result run(const std::string& args) {
         fs::path errFile = dir_ / "stderr.txt";
-        std::string cmd = std::string(RAGDRIVE_BINARY) + " " + args + " 2>" + errFile.string() +
-                          " >/dev/null";
+        std::string cmd =
+            std::string(RAGDRIVE_BINARY) + " " + args + " 2>" + errFile.string() + " >/dev/null";
         int status = std::system(cmd.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -77,7 +77,8 @@ TEST_F(Cli, SandboxRunReportsFramesAndRepeatsExactly) {
     EXPECT_EQ(r["exit"], "time");
     EXPECT_TRUE(r["error"].is_null());
     std::ifstream fa(a), fb(b);
-    std::string sa((std::istreambuf_iterator<char>(fa)), {}), sb((std::istreambuf_iterator<char>(fb)), {});
+    std::string sa((std::istreambuf_iterator<char>(fa)), {}),
+        sb((std::istreambuf_iterator<char>(fb)), {});
     EXPECT_EQ(sa, sb);
 }
 
@@ -100,7 +101,8 @@ TEST_F(Cli, BadDataExitsTwoNamingFileAndPointer) {
         SCOPED_TRACE(c.name);
         fs::path assets = assetsWithScene(c.scene);
         fs::path report = dir_ / "r.json";
-        Result r = run("--headless --assets " + assets.string() + " --seconds 1 --report " + report.string());
+        Result r = run("--headless --assets " + assets.string() + " --seconds 1 --report " +
+                       report.string());
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.err.find("Scenes/Bad.json"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err;
@@ -137,7 +139,8 @@ TEST_F(Cli, InputFileErrorsNameTheStep) {
 TEST_F(Cli, PrefsAreTypedAndReported) {
     fs::path report = dir_ / "r.json";
     ASSERT_EQ(run("--headless --scene Sandbox --seconds 0.1 --pref a=7 --pref b=1.5 --pref c=hello "
-                  "--pref d=s:12 --pref e=f:2 --report " + report.string())
+                  "--pref d=s:12 --pref e=f:2 --report " +
+                  report.string())
                   .code,
               0);
     nlohmann::json p = readJson(report)["prefs"];
@@ -151,7 +154,10 @@ TEST_F(Cli, PrefsAreTypedAndReported) {
 
 TEST_F(Cli, DataDirKeepsProgressBetweenRuns) {
     fs::path data = dir_ / "data";
-    ASSERT_EQ(run("--headless --scene Sandbox --seconds 0.1 --data-dir " + data.string() + " --pref k=i:5").code, 0);
+    ASSERT_EQ(run("--headless --scene Sandbox --seconds 0.1 --data-dir " + data.string() +
+                  " --pref k=i:5")
+                  .code,
+              0);
     fs::path report = dir_ / "r.json";
     ASSERT_EQ(run("--headless --scene Sandbox --seconds 0.1 --data-dir " + data.string() +
                   " --report " + report.string())

@@ -9,7 +9,8 @@ using engine::Quat;
 using engine::Vec3;
 
 TEST(Quat, EulerRoundTrips) {
-    const Vec3 cases[] = {{0, 0, 0}, {0, 0, 89}, {0, 0, 270}, {20, 270, 0}, {270, 0, 0}, {30, 40, 50}};
+    const Vec3 cases[] = {{0, 0, 0},    {0, 0, 89},  {0, 0, 270},
+                          {20, 270, 0}, {270, 0, 0}, {30, 40, 50}};
     for (Vec3 c : cases) {
         Vec3 back = Quat::euler(c).eulerAngles();
         Quat q1 = Quat::euler(c), q2 = Quat::euler(back);

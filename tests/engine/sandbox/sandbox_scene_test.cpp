@@ -47,7 +47,8 @@ TEST_F(SandboxScene, LoadsFromDataAndSimulates) {
     float linkStart = link->transform().position().y;
     EXPECT_EQ(link->getComponents<engine::HingeJoint2D>().size(), 1u);
     run(4.0);
-    EXPECT_GT(cart->transform().position().x, cartStart + 2.0f) << "negative wheel speed drives right";
+    EXPECT_GT(cart->transform().position().x, cartStart + 2.0f)
+        << "negative wheel speed drives right";
     EXPECT_LT(link->transform().position().y, linkStart - 1.0f) << "the chain falls";
 }
 

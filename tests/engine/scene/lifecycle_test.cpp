@@ -55,8 +55,10 @@ TEST(Lifecycle, LoadedSceneAwakesEverythingBeforeAnyStart) {
     });
     e.scenes().switchNow("A");
     e.frame();
-    size_t lastAwake = std::max({indexOf(j, "a.awake"), indexOf(j, "b.awake"), indexOf(j, "c.awake")});
-    size_t firstStart = std::min({indexOf(j, "a.start"), indexOf(j, "b.start"), indexOf(j, "c.start")});
+    size_t lastAwake =
+        std::max({indexOf(j, "a.awake"), indexOf(j, "b.awake"), indexOf(j, "c.awake")});
+    size_t firstStart =
+        std::min({indexOf(j, "a.start"), indexOf(j, "b.start"), indexOf(j, "c.start")});
     ASSERT_LT(lastAwake, j.size());
     ASSERT_LT(firstStart, j.size());
     EXPECT_LT(lastAwake, firstStart);

@@ -12,9 +12,13 @@
 #include "app/options.hpp"
 #include "app/pref_seed.hpp"
 #include "app/run_report.hpp"
+#include "app/window_session.hpp"
 #include "app/validate.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/timed_screenshot.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/storage/pref_store.hpp"
 #include "game/core/core_state.hpp"
 
@@ -80,11 +84,20 @@ public:
             // Checked against the scene list before anything is loaded.
             return badInput("unknown scene '" + scene + "'");
         }
-        if (!o_.headless) {
-            std::cerr << "ragdrive: the game window is not part of this build yet; run with "
-                         "--headless\n";
-            return 1;
+        std::unique_ptr<engine::Renderer> owned;
+        try {
+            owned = o_.headless ? engine::Renderer::createHeadless(e)
+                                : engine::Renderer::createWindowed(e, "ragdrive");
+        } catch (const std::exception& ex) {
+            return badInput(std::string("cannot open the screen: ") + ex.what());
         }
+        engine::Renderer& renderer = *owned;
+        e.addModule(std::move(owned));
+        auto& ui = engine::UiSystem::of(e);
+        renderer.addScreenLayer(&ui);
+        ui.setTextMeasure([&renderer](std::string_view t, const engine::TextStyle& st) {
+            return renderer.painter().measureText(t, st);
+        });
         InputRecorder recorder;
         if (!o_.recordFile.empty()) {
             e.input().addListener([&](const engine::VirtualButtons::Change& c) {
@@ -99,14 +112,25 @@ public:
 
         game::startCore(e);
         e.scenes().switchNow(scene);
-        long target = o_.seconds ? std::lround(*o_.seconds / e.config().headlessFrame) : -1;
-        while (e.failure().empty() && !e.quitRequested() &&
-               (target < 0 || outcome_.frames < target)) {
-            if (script) {
-                script->play(e.time().unscaledTimeExact(), e.input());
+        if (o_.headless) {
+            if (std::string err = runHeadless(e, renderer, script); !err.empty()) {
+                return badInput(err);
             }
-            e.frame();
-            ++outcome_.frames;
+        } else {
+            WindowSessionOptions wo{defaultDataDir() / "screenshots", o_.screenshotFile,
+                                    o_.screenshotAt, o_.seconds};
+            if (!o_.dataDir.empty()) {
+                wo.screenshotDir = std::filesystem::path(o_.dataDir) / "screenshots";
+            }
+            WindowSession window(e, renderer, wo);
+            outcome_.frames = window.run([&](double now) {
+                if (script) {
+                    script->play(now, e.input());
+                }
+            });
+            if (window.endReason() == "closed") {
+                outcome_.exit = "quit";
+            }
         }
         e.applicationQuit();
         if (!e.failure().empty()) {
@@ -122,6 +146,38 @@ public:
         }
         int code = outcome_.exit == "error" ? kBadInput : 0;
         return finish(code);
+    }
+
+    // The virtual clock: each frame is 1/60 s. Only a frame that is shot gets drawn, which
+    // keeps long scripted runs fast.
+    std::string runHeadless(engine::Engine& e, engine::Renderer& renderer,
+                            std::optional<InputScript>& script) {
+        std::optional<engine::TimedScreenshot> shot;
+        if (!o_.screenshotFile.empty()) {
+            shot.emplace(o_.screenshotFile, o_.screenshotAt);
+        }
+        long target = o_.seconds ? std::lround(*o_.seconds / e.config().headlessFrame) : -1;
+        while (e.failure().empty() && !e.quitRequested() &&
+               (target < 0 || outcome_.frames < target)) {
+            if (script) {
+                script->play(e.time().unscaledTimeExact(), e.input());
+            }
+            renderer.setDrawing(shot &&
+                                shot->due(e.time().unscaledTimeExact() + e.config().headlessFrame));
+            e.frame();
+            ++outcome_.frames;
+            if (shot) {
+                if (std::string err = shot->afterFrame(renderer, e.time().unscaledTimeExact());
+                    !err.empty()) {
+                    return err;
+                }
+            }
+        }
+        if (shot && !shot->taken() && e.failure().empty()) {
+            return "the run ended before --at " + std::to_string(o_.screenshotAt) +
+                   " s; no screenshot was written";
+        }
+        return {};
     }
 
     int badInput(const std::string& message) {

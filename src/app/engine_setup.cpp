@@ -5,6 +5,8 @@
 #include "engine/camera/camera_module.hpp"
 #include "engine/engine.hpp"
 #include "engine/particles/particle_module.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_assets.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
 
@@ -12,6 +14,8 @@ namespace app {
 
 void setUpEngine(engine::Engine& e) {
     game::registerGameTypes(e);
+    engine::registerRenderTypes(e.types());
+    engine::addSpriteLoader(e.resources());
     engine::SoundManager::install(e);
     engine::installUi(e);
     // Camera before animators before particles: the order they advance in each frame.

@@ -16,6 +16,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--record", o.recordFile, "Write the input of this session to FILE");
     cli.add_option("--replay", o.replayFile, "Play back a recorded session");
     cli.add_option("--report", o.reportFile, "Write a JSON report at exit");
+    auto* shot = cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the frame at --at S");
+    cli.add_option("--at", o.screenshotAt, "Seconds of the clock at which --screenshot is taken")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(shot);
     cli.add_option("--pref", o.prefs,
                    "Seed the store: KEY=VALUE (VALUE i:7, f:1.5, s:text or untyped)");
     cli.add_option("--data-dir", o.dataDir, "Where progress is stored");

@@ -15,6 +15,8 @@ struct Options {
     std::string recordFile;
     std::string replayFile;
     std::string reportFile;
+    std::string screenshotFile;
+    double screenshotAt = 0.0;
     std::vector<std::string> prefs;  // KEY=VALUE
     std::string dataDir;
     std::string assetDir;

@@ -3,12 +3,18 @@
 #include "engine/engine.hpp"
 #include "game/core/core_types.hpp"
 #include "game/core/load_from_resources.hpp"
+#include "game/ragdoll/ragdoll_types.hpp"
+#include "game/run/run_types.hpp"
+#include "game/vehicles/vehicles_types.hpp"
 
 namespace game {
 
 void registerGameTypes(engine::Engine& engine) {
     registerCoreTypes(engine.types());
     registerCoreDataTypes(engine.resources());
+    registerVehicleTypes(engine.types());
+    registerRagdollTypes(engine.types());
+    registerRunTypes(engine);
 }
 
 }  // namespace game

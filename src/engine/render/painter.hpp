@@ -24,7 +24,7 @@ enum class VAlign { top, middle, bottom };
 
 struct TextStyle {
     std::string font = "Default";  // a name of the font table; falls back to the CJK font
-    int size = 24;                  // pixels at the canvas scale
+    int size = 24;                 // pixels at the canvas scale
     Color color{1, 1, 1, 1};
     HAlign hAlign = HAlign::center;
     VAlign vAlign = VAlign::middle;
@@ -35,7 +35,9 @@ struct TextStyle {
     bool wrap = false;
 };
 
-// How an image is cut by its fill amount.
+// How an image is cut by its fill amount: horizontal grows from the left, vertical from the
+// bottom, radial360 from the bottom clockwise; `fillFromEnd` starts from the other side
+// (radial: turns anticlockwise).
 enum class FillMethod { none, horizontal, vertical, radial360 };
 
 struct ImageDraw {

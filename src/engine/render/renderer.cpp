@@ -203,14 +203,27 @@ void Renderer::render() {
 
 namespace {
 
-// Keeps the particle batches of a frame, to sort them with the other world renderers.
+// A particle batch kept past the call that handed it over: batches point into storage that
+// is only theirs for the call, and they are drawn later, sorted with the other renderers.
+struct KeptBatch {
+    std::string sprite;
+    std::string sortingLayer;
+    int sortingOrder = 0;
+    uint64_t creationOrder = 0;
+    std::vector<ParticleQuad> quads;
+};
+
 class BatchCollector final : public ParticleDrawer {
 public:
-    explicit BatchCollector(std::vector<ParticleDrawBatch>& out) : out_(out) {}
-    void drawParticles(const ParticleDrawBatch& batch) override { out_.push_back(batch); }
+    explicit BatchCollector(std::vector<KeptBatch>& out) : out_(out) {}
+    void drawParticles(const ParticleDrawBatch& b) override {
+        out_.push_back({std::string(b.sprite), std::string(b.sortingLayer), b.sortingOrder,
+                        b.creationOrder,
+                        std::vector<ParticleQuad>(b.quads.begin(), b.quads.end())});
+    }
 
 private:
-    std::vector<ParticleDrawBatch>& out_;
+    std::vector<KeptBatch>& out_;
 };
 
 // A soft white dot for particle systems without a sprite.
@@ -251,7 +264,7 @@ void Renderer::drawWorld() {
         int order;
         uint64_t serial;
         RendererComponent* c;
-        const ParticleDrawBatch* batch;
+        const KeptBatch* batch;
     };
     std::vector<Item> items;
     for (const auto& o : engine_.objects()) {
@@ -268,12 +281,12 @@ void Renderer::drawWorld() {
             }
         }
     }
-    std::vector<ParticleDrawBatch> batches;
+    std::vector<KeptBatch> batches;
     if (ParticleModule* particles = engine_.module<ParticleModule>()) {
         BatchCollector collect(batches);
         particles->drawAll(collect);
     }
-    for (const ParticleDrawBatch& b : batches) {
+    for (const KeptBatch& b : batches) {
         items.push_back(
             {layers_.rank(b.sortingLayer), b.sortingOrder, b.creationOrder, nullptr, &b});
     }

@@ -122,7 +122,7 @@ void SdlPainter::drawImage(const ImageDraw& d) {
     float angle = -d.rotationDegrees;  // interface angles turn anticlockwise on screen
 
     if (d.fill == FillMethod::radial360 && amount < 1.0f) {
-        // Unity's default: from the bottom, clockwise; from the end turns the other way.
+        // From the bottom, clockwise; from the end turns the other way.
         constexpr float kPi = std::numbers::pi_v<float>;
         float dir = d.fillFromEnd ? -1.0f : 1.0f;
         float start = kPi * 0.5f;

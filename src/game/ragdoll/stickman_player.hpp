@@ -6,6 +6,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/scene/component.hpp"
 #include "game/ragdoll/limb_types.hpp"
+#include "game/ragdoll/stickman_sounds.hpp"
 #include "game/ragdoll/stickman_player_state.hpp"
 
 namespace game {
@@ -69,6 +70,7 @@ private:
     void placeEffect(const char* name, const engine::Collision2D& collision);
     engine::Routine ZoomCamera();
     engine::Routine SetOffsetCamera(engine::Vec2 EndPos, float delay, float destroyTime);
+    StickmanSounds sounds_;
     bool subscribed_ = false;
 };
 

@@ -316,6 +316,7 @@ void GameManager::StartFromGas() {
 // --- bus handlers -----------------------------------------------------------------------
 
 void GameManager::OnCarCollisionWallEvent(const EventParam&) {
+    player_link::resolveIfMissing(*this);
     if (!player_link::isOutCar(*this)) {
         slowmotion(engine(), 0.02f, 0.5f, 1.0f, 0.4f);
     }
@@ -410,6 +411,7 @@ void GameManager::EndGame() {
         engine::log::warn("GameManager: no RaceStatsManager in the scene; the run pays nothing");
         return;
     }
+    player_link::resolveIfMissing(*this);
     const player_link::RunValues run = player_link::values(*this);
     statsManager->CalculateStats(run.airTime, run.maxXPos, run.maxYPos,
                                  statsManager->currentRaceStats.fracturesCount);

@@ -14,9 +14,7 @@
 
 namespace game {
 
-class AbsSpecialSkill;
 class ArrowAutoRotate;
-class CameraCenimaticController;
 class PlayerController;
 class SimpleCarController;
 class StickmanPlayer;
@@ -136,10 +134,11 @@ public:
     bool ArrowFollowCar = false;
     bool OnoutCar = false;
     engine::Vec3 offset;
-    engine::Ref<AbsSpecialSkill> SpeSkill;
+    // The vehicle's special-skill component and the level preview controller, when present.
+    engine::Ref<engine::Component> SpeSkill;
     bool isActiveAnimationSpecialSkill = false;
     engine::AssetRef<PlayerSkinsObjectsAble> MyPlayerSkin;
-    engine::Ref<CameraCenimaticController> CameraCeni;
+    engine::Ref<engine::Component> CameraCeni;
     bool isSlowmotion = false;
     int CountBullet = 0;
     bool isLoading = false;

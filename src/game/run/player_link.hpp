@@ -25,6 +25,8 @@ struct RunValues {
 
 // Fills _PlayerCtrl and _StickmanPlayer of `gm` from its Player.
 void resolve(GameManager& gm);
+// The same, only when a stickman exists and its controllers were not found yet.
+void resolveIfMissing(GameManager& gm);
 void setLaunchForce(GameManager& gm, float force);
 void gripVehicle(GameManager& gm, engine::Rigidbody2D* vehicleBody);
 void offGrab(GameManager& gm);

@@ -4,24 +4,59 @@
 
 #include "engine/engine.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "game/level/bridge_wall.hpp"
+#include "game/ragdoll/player_controller.hpp"
+#include "game/run/game_manager.hpp"
+#include "game/run/player_link.hpp"
+#include "game/run/run_panels.hpp"
 #include "game/run/slowmotion_manager.hpp"
 
 namespace game {
 
 namespace {
 
-// Talks to the scene around the vehicle. Without a run controller in the scene the vehicle
-// behaves as in a level in play: not the start screen, gas always works.
+// Talks to the scene's run controller. Without one (a bare scene) the vehicle behaves as in a
+// level in play: not the start screen, and gas always works.
 class SceneCarRunLink final : public CarRunLink {
 public:
     explicit SceneCarRunLink(engine::Engine& engine) : engine_(engine) {}
 
-    bool isInMenu() const override { return false; }
-    bool isGameplay() const override { return true; }
-    bool takeBridgeWall() override { return engine_.prefs().getInt("ishaswall", 1) == 1; }
-    void releasePlayerGrip() override {}
-    bool isPlayerMotor() const override { return false; }
-    void hideBottomButtons() override {}
+    bool isInMenu() const override {
+        const GameManager* gm = GameManager::InstanceIfExist(engine_);
+        return gm && gm->isInMenu();
+    }
+
+    bool isGameplay() const override {
+        const GameManager* gm = GameManager::InstanceIfExist(engine_);
+        return !gm || gm->gameState() == GameState::gameplay;
+    }
+
+    bool takeBridgeWall() override {
+        GameManager* gm = GameManager::InstanceIfExist(engine_);
+        if (gm && !gm->bridgeScr && gm->_bridge) {
+            gm->bridgeScr = gm->_bridge->getComponent<bridgeWall>();
+        }
+        // The run controller holds the bridge from its start, so the stored wall setting
+        // decides whether the vehicle arms, not whether the bridge was taken just now.
+        if (gm && gm->bridgeScr) {
+            return gm->bridgeScr->ishasWall() == 1;
+        }
+        return engine_.prefs().getInt(bridgeWall::kHasWallKey, 1) == 1;
+    }
+
+    void releasePlayerGrip() override {
+        if (GameManager* gm = GameManager::InstanceIfExist(engine_)) {
+            player_link::offGrab(*gm);
+        }
+    }
+
+    bool isPlayerMotor() const override {
+        const GameManager* gm = GameManager::InstanceIfExist(engine_);
+        return gm && gm->_PlayerCtrl && gm->_PlayerCtrl->GetPlayerMotor();
+    }
+
+    void hideBottomButtons() override { run_panels::set(engine_, "botomButton", false); }
+
     void requestSlowMotion(float target, float in, float hold, float out) override {
         if (auto* slow = SlowmotionManager::instance(engine_)) {
             slow->CreateSlowmotion({target, in, hold, out});

@@ -49,7 +49,10 @@ void WheelJointCarMovement::reflect(engine::TypeBuilder& b) {
         .field("gravity", &W::gravity)
         .field("slope", &W::slope)
         .field("isCancontrol", &W::isCancontrol)
-        .method("setMotorBack", &W::setMotorBack);
+        .method("setMotorBack", &W::setMotorBack)
+        // Before the controller in each step: the drive train writes the motors on and the
+        // controller switches them off again when no gas is held, so they drive only with gas.
+        .order(-10);
 }
 
 void WheelJointCarMovement::awake() {

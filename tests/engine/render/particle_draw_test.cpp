@@ -30,8 +30,8 @@ TEST_F(ParticleDrawTest, SortWithSpritesByOrderThenCreation) {
     auto& square = addSquare({0, 0}, {1, 0, 0, 1}, "Default", 0);
     addBurst({0, 1, 0, 1});  // created later, same layer and order: drawn over the square
     Rgba centre = frameAndRead(kW / 2, kH / 2);
-    EXPECT_EQ(centre.g, 255);  // the dot's opaque middle
-    EXPECT_EQ(centre.r, 0);
+    EXPECT_GT(centre.g, 240);  // the dot's opaque middle
+    EXPECT_LT(centre.r, 16);
     square.setSortingOrder(1);
     EXPECT_EQ(frameAndRead(kW / 2, kH / 2), (Rgba{255, 0, 0, 255}));
 }

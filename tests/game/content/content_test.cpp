@@ -1,0 +1,301 @@
+// The shipped content: stickman, vehicle and arrow templates, the vehicle catalogue and LV0,
+// loaded and simulated headless with the game's own types.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/prefab.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/engine.hpp"
+#include "engine/physics/box_collider2d.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/hinge_joint2d.hpp"
+#include "engine/physics/pose2d.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/physics/wheel_joint2d.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/core/cars_info_objects_able.hpp"
+#include "game/core/core_state.hpp"
+#include "game/core/load_from_resources.hpp"
+#include "game/game_types.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using game::CarsInfoObjectsAble;
+
+const std::vector<std::string> kParts = {"head", "Neck", "body", "hip", "HL1", "HL2", "HR1",
+                                         "HR2", "LL1", "LL2", "LR1", "LR2", "IT1", "IT2"};
+const std::vector<std::string> kVehicles = {"Standart", "MotorBike", "Tank", "SportCar"};
+
+engine::EngineConfig config() {
+    engine::EngineConfig c;
+    c.assetRoot = RAGDRIVE_ASSET_DIR;
+    return c;
+}
+
+float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The part a stickman object draws ("stickman_HL1" -> "HL1"); empty for other objects.
+std::string partOf(const GameObject& o) {
+    auto* s = o.getComponent<engine::SpriteRenderer>();
+    if (!s || !s->sprite() || !o.getComponent<engine::Rigidbody2D>()) {
+        return {};
+    }
+    const std::string name = s->sprite()->name();
+    const std::string prefix = "stickman_";
+    return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : std::string();
+}
+
+void collect(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (engine::Transform* c : o.transform().children()) {
+        collect(c->gameObject(), out);
+    }
+}
+
+class ContentTest : public ::testing::Test {
+protected:
+    ContentTest() : engine_(config()) {
+        game::registerGameTypes(engine_);
+        game::startCore(engine_);
+        engine_.resources().attach();
+    }
+
+    GameObject& spawn(const std::string& path) {
+        auto prefab = engine_.resources().load<engine::Prefab>(path);
+        return engine_.resources().instantiate(*prefab);
+    }
+
+    GameObject& road() {
+        GameObject& g = engine_.createObject("Road");
+        g.setLayer(8);
+        g.transform().setPosition({50, -5, 0});
+        auto& box = g.addComponent<engine::BoxCollider2D>();
+        box.setSize({400, 10});
+        box.setFriction(0.8f);
+        return g;
+    }
+
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            engine_.frame();
+        }
+    }
+
+    // Switches off the game's drive components so that a test can drive the motors itself.
+    static void switchOffDriving(GameObject& car) {
+        for (auto& c : car.components()) {
+            std::string_view type = c->typeInfo().name;
+            if (type == "SimpleCarController" || type == "WheelJointCarMovement") {
+                c->setEnabled(false);
+            }
+        }
+    }
+
+    engine::Engine engine_;
+};
+
+// ---- stickman ----
+
+class StickmanTemplate : public ContentTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StickmanTemplate, HasFourteenPartsOnThirteenHinges) {
+    GameObject& root = spawn(GetParam());
+    ASSERT_TRUE(engine_.failure().empty()) << engine_.failure();
+    EXPECT_EQ(partOf(root), "body") << "the torso is the root";
+
+    std::vector<GameObject*> all;
+    collect(root, all);
+    std::map<std::string, GameObject*> parts;
+    for (GameObject* o : all) {
+        std::string part = partOf(*o);
+        if (!part.empty()) {
+            EXPECT_TRUE(parts.emplace(part, o).second) << "two objects draw " << part;
+        }
+    }
+    ASSERT_EQ(parts.size(), kParts.size());
+    std::set<const engine::Rigidbody2D*> bodies;
+    int hinges = 0;
+    for (const std::string& name : kParts) {
+        ASSERT_TRUE(parts.count(name)) << name;
+        GameObject& p = *parts[name];
+        SCOPED_TRACE(name);
+        auto* rb = p.getComponent<engine::Rigidbody2D>();
+        EXPECT_FLOAT_EQ(rb->mass(), 1.0f);
+        EXPECT_FALSE(rb->useAutoMass());
+        EXPECT_EQ(p.tag(), "Player");
+        EXPECT_NE(p.layer(), 9);
+        EXPECT_NE(p.layer(), 10);
+        auto colliders = p.getComponents<engine::Collider2D>();
+        ASSERT_FALSE(colliders.empty());
+        for (auto* c : colliders) {
+            EXPECT_FALSE(c->isTrigger());
+        }
+        bodies.insert(rb);
+        for (auto* h : p.getComponents<engine::HingeJoint2D>()) {
+            ++hinges;
+            ASSERT_NE(h->connectedBody(), nullptr);
+            EXPECT_NE(partOf(h->connectedBody()->gameObject()), "")
+                << "hinged to another part";
+            EXPECT_FALSE(h->autoConfigureConnectedAnchor());
+            EXPECT_TRUE(h->useLimits());
+            // The authored pose must lie inside the limits, or the joint snaps at once.
+            EXPECT_LE(h->lowerAngle(), 0.0f);
+            EXPECT_GE(h->upperAngle(), 0.0f);
+            EXPECT_LT(h->lowerAngle(), h->upperAngle());
+            // Both anchors on the same point: the art's joint table.
+            Vec2 own = engine::transformPoint2D(p.transform(), h->anchor());
+            Vec2 other = engine::transformPoint2D(h->connectedBody()->transform(),
+                                                  h->connectedAnchor());
+            EXPECT_LT(distance(own, other), 0.005f);
+        }
+    }
+    EXPECT_EQ(hinges, 13);
+    EXPECT_EQ(bodies.size(), kParts.size());
+}
+
+TEST_P(StickmanTemplate, HoldsTogetherWhenDroppedOnTheRoad) {
+    road();
+    GameObject& root = spawn(GetParam());
+    root.transform().setPosition({30, 3, 0});
+    run(3.0);
+    ASSERT_TRUE(engine_.failure().empty()) << engine_.failure();
+    auto hinges = root.getComponentsInChildren<engine::HingeJoint2D>();
+    EXPECT_EQ(hinges.size(), 13u) << "no joint broke";
+    for (auto* h : hinges) {
+        SCOPED_TRACE(h->gameObject().name());
+        Vec2 own = engine::transformPoint2D(h->transform(), h->anchor());
+        Vec2 other =
+            engine::transformPoint2D(h->connectedBody()->transform(), h->connectedAnchor());
+        EXPECT_LT(distance(own, other), 0.05f);
+    }
+    float y = root.transform().position().y;
+    EXPECT_GT(y, -0.1f) << "stays on the road";
+    EXPECT_LT(y, 1.0f) << "has fallen down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Riders, StickmanTemplate,
+                         ::testing::Values("Prefabs/Stickman", "Prefabs/StickmanMotor"));
+
+// ---- vehicles ----
+
+class VehicleTemplate : public ContentTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(VehicleTemplate, DrivesRightOnItsMotorsWithWheelsAttached) {
+    road();
+    auto info = engine_.resources().load<CarsInfoObjectsAble>("Car/Carinfo/" + GetParam());
+    GameObject& car = spawn("Car/CarPrebs/" + GetParam());
+    switchOffDriving(car);
+    auto wheels = car.getComponents<engine::WheelJoint2D>();
+    ASSERT_GE(wheels.size(), 2u);
+
+    // Settles on its wheels.
+    run(1.0);
+    ASSERT_TRUE(engine_.failure().empty()) << engine_.failure();
+    float x0 = car.transform().position().x;
+    float restY = car.transform().position().y;
+    EXPECT_GT(restY, 0.3f) << "the body rides on its wheels";
+
+    for (auto* w : wheels) {
+        w->setMotor(-1500.0f, info->MaxMotorForce);
+    }
+    run(3.0);
+    float x1 = car.transform().position().x;
+    EXPECT_GT(x1 - x0, 8.0f) << "negative wheel speed drives right";
+    EXPECT_LT(std::abs(car.transform().eulerAngles().z), 30.0f) << "stays on its wheels";
+    for (auto* w : wheels) {
+        ASSERT_NE(w->joint(), nullptr) << "wheel joint intact";
+        Vec2 anchor = engine::transformPoint2D(car.transform(), w->anchor());
+        Vec2 wheel = engine::transformPoint2D(w->connectedBody()->transform(), {0, 0});
+        EXPECT_LT(distance(anchor, wheel), 0.3f) << "wheel stays on its axle";
+    }
+}
+
+TEST_P(VehicleTemplate, CatalogueEntryMatchesItsTemplate) {
+    auto info = engine_.resources().load<CarsInfoObjectsAble>("Car/Carinfo/" + GetParam());
+    EXPECT_FALSE(info->id.empty());
+    EXPECT_GT(info->PlayerForce, 0.0f) << "the stickman is thrown";
+    EXPECT_LT(info->MaxFwdSpeed, 0.0f) << "forward is negative";
+    EXPECT_LT(info->DameNormal1, info->DameNormal2);
+    auto* loader = game::LoadFromResources::instance(engine_);
+    ASSERT_NE(loader, nullptr);
+    auto prefab = loader->LoadPrefabsCarsByCarsInfo(*info);
+    ASSERT_NE(prefab, nullptr) << "a template names the entry";
+    EXPECT_EQ(prefab->name(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, VehicleTemplate, ::testing::ValuesIn(kVehicles));
+
+TEST_F(ContentTest, CatalogueHasOneFreeStarterAndTheSpecialKinds) {
+    auto cars = engine_.resources().loadAll<CarsInfoObjectsAble>("Car/Carinfo");
+    std::map<std::string, std::shared_ptr<const CarsInfoObjectsAble>> byName;
+    std::set<std::string> ids;
+    for (auto& c : cars) {
+        byName[c->name()] = c;
+        EXPECT_TRUE(ids.insert(c->id).second) << "ids are unique: " << c->id;
+        EXPECT_EQ(c->isFree, c->name() == "Standart") << c->name();
+    }
+    ASSERT_TRUE(byName.count("Standart") && byName.count("MotorBike") && byName.count("Tank"));
+    EXPECT_EQ(byName["Standart"]->_CarInfo.bonusGoldPecent, 0);
+    EXPECT_TRUE(byName["MotorBike"]->isMotor);
+    EXPECT_TRUE(byName["Tank"]->isTank);
+    EXPECT_FALSE(byName["Standart"]->isMotor || byName["Standart"]->isTank);
+}
+
+// ---- arrow ----
+
+TEST_F(ContentTest, ArrowTemplateHasASwingingChildPointingRight) {
+    GameObject& arrow = spawn("Prefabs/Arrow");
+    ASSERT_EQ(arrow.transform().childCount(), 1);
+    engine::Transform* arm = arrow.transform().child(0);
+    ASSERT_NE(arm->gameObject().getComponent<engine::SpriteRenderer>(), nullptr);
+    ASSERT_EQ(arm->childCount(), 1);
+    float angle = arm->eulerAngles().z;
+    EXPECT_GT(angle, 1.0f);
+    EXPECT_LT(angle, 89.0f) << "starts inside its swing";
+    Vec2 tip = engine::transformPoint2D(*arm->child(0), {0, 0});
+    Vec2 pivot = engine::transformPoint2D(*arm, {0, 0});
+    EXPECT_GT(tip.x, pivot.x);
+    EXPECT_GT(tip.y, pivot.y);
+}
+
+// ---- LV0 ----
+
+TEST_F(ContentTest, LevelZeroIsBuildIndexThreeWithItsBridge) {
+    EXPECT_EQ(engine_.scenes().buildIndexOf("MainGamePlay"), 0);
+    EXPECT_EQ(engine_.scenes().buildIndexOf("Loading"), 1);
+    EXPECT_EQ(engine_.scenes().buildIndexOf("SelectMap"), 2);
+    EXPECT_EQ(engine_.scenes().buildIndexOf("LV0"), 3);
+    engine_.scenes().switchNow("LV0");
+    run(0.1);
+    ASSERT_TRUE(engine_.failure().empty()) << engine_.failure();
+
+    GameObject* bridge = engine_.findWithTag("Bridge");
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_NEAR(bridge->transform().position().x, 60.0f, 1e-3f) << "distances count from x 60";
+    GameObject* wall = engine_.findWithTag("WALL");
+    GameObject* zone = engine_.findWithTag("OUTCAR2");
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(engine_.findWithTag("MainCamera"), nullptr);
+    auto* trigger = zone->getComponent<engine::Collider2D>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger());
+    // The launch zone ends at the wall's face, so that the thrown stickman leaves it there.
+    EXPECT_NEAR(trigger->bounds().max.x, wall->getComponent<engine::Collider2D>()->bounds().min.x,
+                0.3f);
+    EXPECT_GT(wall->transform().position().y, 4.0f) << "the wall stands on the top of the ramp";
+}
+
+}  // namespace

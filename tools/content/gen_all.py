@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Writes the game's content data: vehicle catalogue and templates, stickman and arrow
+templates, the level LV0, placeholder menu scenes and the build list.
+
+    python3 tools/content/gen_all.py
+
+Run it after changing anything here; it rewrites every file it owns and nothing else. Then
+check the data with `ragdrive --validate`.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import content_common  # noqa: E402
+import arrow  # noqa: E402
+import level0  # noqa: E402
+import stickman  # noqa: E402
+import vehicles  # noqa: E402
+
+# Game components the data may name (each is written once the game registers it).
+content_common.GAME_TYPES.update({
+    "SimpleCarController", "WheelJointCarMovement", "CarbrokenController",
+    "CarParticleController", "ArrowAutoRotate",
+})
+
+
+def main():
+    written = []
+
+    def write(rel, doc):
+        written.append(content_common.write(rel, doc))
+
+    vehicles.generate(write)
+    stickman.generate(write)
+    arrow.generate(write)
+    level0.generate(write)
+    for path in written:
+        print(os.path.relpath(path, content_common.ASSETS))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,189 @@
+"""Scene "LV0": the start road, the launch bridge with its wall and launch zone, and a field of
+obstacles beyond the wall (crates, tyres, cones, ramps, a pit).
+
+The bridge pivots at x 60 (distances are measured from it); the vehicle starts at x 20 and
+reaches the wall at about x 83.5, 4.8 m up.
+"""
+
+import math
+
+from content_common import (LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
+                            comp, has, obj, polygon, r, ref, rotate, sprite, vec)
+import vehicles
+
+BRIDGE_X = 60.0
+BRIDGE_LENGTH = 24.0
+BRIDGE_TILT = 11.5          # "RateBigWall" default 10 + 1.5, what the bridge sets every frame
+GROUND_LEFT, GROUND_RIGHT = -40.0, 420.0
+PIT = (175.0, 185.0, -3.0)  # x from, x to, floor height
+TILE_W = 5.0                # ground art repeats every 5 m (the 2 m tile stretched)
+SKY = (0.43, 0.76, 0.94, 1)
+
+
+def local(p, tilt):
+    """A world offset from the bridge pivot in the bridge's own frame."""
+    return rotate(p, -tilt)
+
+
+def bridge(ids):
+    t = BRIDGE_TILT
+    c, s = math.cos(math.radians(t)), math.sin(math.radians(t))
+    end = (BRIDGE_LENGTH * c, BRIDGE_LENGTH * s)
+    deck = [(0, 0), local((0, -0.4), t), local((end[0], -0.4), t), (BRIDGE_LENGTH, 0)]
+    # Deck and its trestle: the ramp art stretched so that its deck runs along the bridge.
+    art = obj(ids.take(), "RampArt", (0, 0), -t, scale=(end[0] / 3.84, end[1] / 1.536),
+              components=[sprite("ramp", "Default", -5)])
+    wall_id = ids.take()
+    wall_centre = add(end, (0.4, 1.4))
+    wall = obj(wall_id, "Wall", local(wall_centre, t), -t, tag="WALL", layer=LAYER_GROUND,
+               components=[box((1, 4), friction=0.6), sprite("wall", "Default", -4)])
+    zone_id = ids.take()
+    zone_lo = (end[0] - 9.0, -1.0)
+    zone_hi = (end[0] - 0.1, end[1] + 8.0)
+    zone_centre = ((zone_lo[0] + zone_hi[0]) / 2, (zone_lo[1] + zone_hi[1]) / 2)
+    zone = obj(zone_id, "OUTCAR2", local(zone_centre, t), -t, tag="OUTCAR2",
+               components=[box((zone_hi[0] - zone_lo[0], zone_hi[1] - zone_lo[1]),
+                               trigger=True)])
+    comps = [polygon(deck, friction=0.7)]
+    if has("bridgeWall"):
+        comps.append(comp("bridgeWall", {"_Wall": ref(wall_id), "Trigger": ref(zone_id)}))
+    return obj(ids.take(), "Bridge", (BRIDGE_X, 0), t, tag="Bridge", layer=LAYER_GROUND,
+               components=comps, children=[art, wall, zone])
+
+
+def surface(x):
+    """Ground height under x."""
+    return PIT[2] if PIT[0] <= x < PIT[1] else 0.0
+
+
+def ground(ids):
+    objs = []
+    # Colliders: the road in three pieces around the pit, its floor, and the level ends.
+    segments = [(GROUND_LEFT, PIT[0], 0.0), (PIT[0], PIT[1], PIT[2]), (PIT[1], GROUND_RIGHT, 0.0)]
+    for i, (x0, x1, top) in enumerate(segments):
+        objs.append(obj(ids.take(), f"Ground{i}", layer=LAYER_GROUND, components=[
+            box_between((x0, top - 30), (x1, top), friction=0.8)]))
+    for name, x in (("EndLeft", GROUND_LEFT - 0.5), ("EndRight", GROUND_RIGHT + 0.5)):
+        objs.append(obj(ids.take(), name, (x, 20), layer=LAYER_GROUND,
+                        components=[box((1, 60))]))
+    # Art: the tile with its grass on the surface, then soil tiles stacked so that each one's
+    # grass strip hides behind the tile above it.
+    tiles = []
+    sx = TILE_W / 2.0
+    x = GROUND_LEFT
+    while x < GROUND_RIGHT - 1e-6:
+        top = surface(x)
+        tiles.append(obj(ids.take(), "Tile", (x, top), scale=(sx, 1),
+                         components=[sprite("ground_tile", "Default", -10)]))
+        for k in range(3):
+            tiles.append(obj(ids.take(), "Soil", (x, top - 0.15 - 4.0 * k), scale=(sx, 5),
+                             components=[sprite("ground_tile", "Default", -11 - k)]))
+        x += TILE_W
+    objs.append(obj(ids.take(), "GroundArt", children=tiles))
+    return objs
+
+
+def crate(ids, name, pos, size=1.0, mass=3.0):
+    scale = (size, size) if size != 1.0 else None
+    return obj(ids.take(), name, pos, scale=scale, layer=LAYER_DEFAULT, components=[
+        body(mass, linearDrag=0.05, angularDrag=0.2), box((0.96, 0.96), friction=0.6),
+        sprite("box_crate", "Default", 1)])
+
+
+def tyres(ids, pos):
+    return obj(ids.take(), "TyreStack", pos, layer=LAYER_DEFAULT, components=[
+        body(5.0, angularDrag=0.3), box((0.86, 0.88), friction=0.9, bounciness=0.3),
+        sprite("tyre_stack", "Default", 1)])
+
+
+def cone(ids, pos):
+    return obj(ids.take(), "Cone", pos, layer=LAYER_DEFAULT, components=[
+        body(0.6, angularDrag=0.2),
+        polygon([(-0.23, -0.33), (0.23, -0.33), (0.04, 0.28), (-0.04, 0.28)], friction=0.7),
+        sprite("cone", "Default", 1)])
+
+
+def ramp(ids, name, x, scale):
+    """A wooden ramp on the road (static), deck rising to the right."""
+    tri = [(0, 0), (3.84, 0), (3.84, 1.536)]
+    post = box_between((3.84, 0), (4.0, 1.585))
+    return obj(ids.take(), name, (x, 0), scale=(scale, scale), layer=LAYER_GROUND,
+               components=[polygon(tri, friction=0.6), post, sprite("ramp", "Default", 0)])
+
+
+def pyramid(ids, x, rows):
+    out = []
+    for row in range(rows):
+        for i in range(rows - row):
+            px = x + i * 1.0 + row * 0.5
+            out.append(crate(ids, "Crate", (px, 0.5 + row * 1.0)))
+    return out
+
+
+def obstacles(ids):
+    objs = pyramid(ids, 108.0, 3)
+    objs += [tyres(ids, (122.0, 0.44)), tyres(ids, (122.0, 1.33)), tyres(ids, (123.0, 0.44))]
+    objs += [cone(ids, (134.0 + 2.0 * i, 0.35)) for i in range(4)]
+    objs += [crate(ids, "Crate", (150.0 + (i % 2), 0.5 + (i // 2))) for i in range(6)]
+    objs.append(ramp(ids, "RampSmall", 160.0, 1.0))
+    # The pit: a crate fell in, tyres on its far lip.
+    objs.append(crate(ids, "Crate", (180.0, PIT[2] + 0.5)))
+    objs += [tyres(ids, (186.0, 0.44)), tyres(ids, (186.0, 1.33))]
+    objs.append(ramp(ids, "RampBig", 200.0, 2.0))
+    objs += [crate(ids, "Crate", (215.0, 0.5 + i)) for i in range(4)]
+    objs += [cone(ids, (228.0 + 1.5 * i, 0.35)) for i in range(5)]
+    objs += pyramid(ids, 245.0, 4)
+    objs.append(ramp(ids, "RampFar", 265.0, 1.5))
+    objs += [tyres(ids, (285.0 + 1.2 * i, 0.44)) for i in range(3)]
+    objs += pyramid(ids, 310.0, 3)
+    return objs
+
+
+def camera(ids):
+    start = (vehicles.START_X + 8.5, 5.0)
+    sky = obj(ids.take(), "Sky", (0, 0), scale=(7, 6),
+              components=[sprite("sky_gradient", "Background", -100)])
+    comps = [comp("Camera", {"orthographicSize": 15, "backgroundColor": vec(*SKY)})]
+    return obj(ids.take(), "Main Camera", (start[0], start[1]), tag="MainCamera",
+               components=comps, children=[sky])
+
+
+def managers(ids):
+    out = []
+    comps = []
+    if has("GameManager"):
+        comps.append(comp("GameManager", {}))
+    if has("LevelManager"):
+        comps.append(comp("LevelManager", {"PlayerPrefab": "Prefabs/Stickman",
+                                           "PlayerPrefabMotor": "Prefabs/StickmanMotor",
+                                           "ArrowPrefab": "Prefabs/Arrow"}))
+    if has("RaceStatsManager"):
+        comps.append(comp("RaceStatsManager", {"levelMoneyModifier": 1}))
+    if comps:
+        out.append(obj(ids.take(), "GameManager", components=comps))
+    return out
+
+
+def build():
+    ids = Ids()
+    objects = [camera(ids)] + managers(ids) + ground(ids) + [bridge(ids)] + obstacles(ids)
+    return {"format": 1, "objects": objects}
+
+
+def placeholder(name):
+    """A scene that only shows the sky until its screen is built."""
+    ids = Ids()
+    return {"format": 1, "objects": [
+        obj(ids.take(), "Main Camera", (0, 0), tag="MainCamera", components=[
+            comp("Camera", {"orthographicSize": 5, "backgroundColor": vec(*SKY)})]),
+        obj(ids.take(), f"Placeholder {name}")]}
+
+
+SCENES = ["MainGamePlay", "Loading", "SelectMap", "LV0", "Sandbox"]
+
+
+def generate(write):
+    write("Scenes/LV0.json", build())
+    for name in ("MainGamePlay", "Loading", "SelectMap"):
+        write(f"Scenes/{name}.json", placeholder(name))
+    write("Scenes/build.json", {"format": 1, "scenes": SCENES})

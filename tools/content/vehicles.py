@@ -1,0 +1,301 @@
+"""Vehicle catalogue entries (Car/Carinfo) and vehicle templates (Car/CarPrebs).
+
+Only the pickup is drawn; the sports car, the tank and the motorbike reuse its body, wheel and
+pieces, scaled and tinted, until their own art exists. The cabin colliders leave room for the
+seated stickman (whose limbs collide with the vehicle layer): the body outline has a footwell
+under the seat, and the seat and the guards around it are separate pieces that open at the
+launch.
+"""
+
+from content_common import (LAYER_VEHICLE, LAYER_VEHICLE_BROKEN, LAYER_WHEEL, Ids, body,
+                            box_between, circle, comp, data_asset, has, obj, polygon, px, r,
+                            ref, sprite, sub, template, vec)
+import stickman
+
+# Where every vehicle appears in a level: the start line, wheels just above the road (y 0).
+START_X = 20.0
+
+# Body outline of the pickup (art pixels from the body pivot), counter-clockwise: the lower
+# body up to the door line with a footwell between x -40 and 48, the bed rail and the hood.
+PICKUP_OUTLINE = [(-154, -36), (152, -36), (152, 24), (60, 24), (60, 12), (48, 12), (48, -30),
+                  (-40, -30), (-40, 12), (-50, 12), (-50, 20), (-154, 20)]
+
+# Break-up pieces: sprite, mount point (px), grade (0, 1, 2 or "special"), sorting order.
+PICKUP_PIECES = [
+    ("car_piece_hood", (108, 19), 0, 2),
+    ("car_piece_door", (3, -10), 1, 30),
+    ("car_piece_fender", (92, -13.5), 1, 3),
+    ("car_piece_panel", (-102, -8), 2, 4),
+    ("car_piece_windshield", (55, 37.25), 2, 5),
+    ("car_piece_bumper", (149, -22), "special", 6),
+]
+# Collider outline of each piece (px from its own centre): its sprite rectangle, trimmed.
+PIECE_SIZE = {
+    "car_piece_hood": (94, 16), "car_piece_door": (80, 50), "car_piece_fender": (112, 55),
+    "car_piece_panel": (110, 62), "car_piece_windshield": (36, 49), "car_piece_bumper": (24, 26),
+}
+
+# The seated stickman's hip centre on the pickup (px).
+PICKUP_HIP = (-12, 30)
+PICKUP_GRIP = (40, 40)
+
+
+class Vehicle:
+    def __init__(self, name, **kw):
+        self.name = name
+        self.sx = kw.get("sx", 1.0)            # body stretch along x
+        self.tint = kw.get("tint", (1, 1, 1, 1))
+        self.mass = kw["mass"]
+        self.wheel_mass = kw["wheel_mass"]
+        self.wheels = kw["wheels"]             # anchor points, px before stretch
+        self.wheel_radius = kw.get("wheel_radius", 0.4)
+        self.frequency = kw.get("frequency", 4.0)
+        self.damping = kw.get("damping", 0.7)
+        self.friction = kw.get("friction", 1.0)
+        self.com = kw.get("com", (0, -0.2))
+        self.motor = kw.get("motor", False)
+        self.info = kw["info"]
+
+
+def sxp(v, p):
+    return (p[0] * v.sx, p[1])
+
+
+def piece_objects(v, ids):
+    """The pieces as children of the body, on the broken-piece layer from the start: they sit
+    over the cabin, where the seated stickman's legs are, and must never push him."""
+    out = {0: [], 1: [], 2: [], "special": []}
+    objs = []
+    for name, mount, grade, order in PICKUP_PIECES:
+        w, h = PIECE_SIZE[name]
+        hw, hh = w / 200 * v.sx * 0.9, h / 200 * 0.9
+        oid = ids.take()
+        o = obj(oid, name.replace("car_piece_", "Piece_"), px(sxp(v, mount)),
+                scale=(v.sx, 1) if v.sx != 1 else None, layer=LAYER_VEHICLE_BROKEN,
+                components=[sprite(name, "Default", order, v.tint),
+                            polygon([(-hw / v.sx, -hh), (hw / v.sx, -hh), (hw / v.sx, hh),
+                                     (-hw / v.sx, hh)], friction=0.6)])
+        out[grade].append(oid)
+        objs.append(o)
+    return objs, out
+
+
+def car_template(v):
+    ids = Ids()
+    root_id = ids.take()
+    children = []
+    outline = [px(sxp(v, p)) for p in PICKUP_OUTLINE]
+    root_comps = [
+        body(v.mass, angularDrag=0.5),
+        polygon(outline, friction=0.5),
+        # The chassis floor stays when the body outline is switched off at the crash, so the
+        # wreck keeps lying on the road.
+        box_between(px(sxp(v, (-150, -36))), px(sxp(v, (148, -28))), friction=0.5),
+        sprite("car_body", "Default", 0, v.tint),
+    ]
+    com_id = ids.take()
+    children.append(obj(com_id, "CenterOfMass", v.com))
+    hip = px(sxp(v, PICKUP_HIP))
+    seat = sub(hip, stickman.pose_world(stickman.car_rider())["hip"])
+    seat_id = ids.take()
+    children.append(obj(seat_id, "SeatPoint", seat))
+    arrow_id = ids.take()
+    children.append(obj(arrow_id, "ArrowPoint", px(sxp(v, (20, 130)))))
+    # Seat and guards: solid while driving, hidden when the vehicle opens at the launch.
+    chair_id = ids.take()
+    children.append(obj(chair_id, "Chair", tag="WallChair", layer=LAYER_VEHICLE, components=[
+        box_between(px(sxp(v, (-36, 8))), px(sxp(v, (-10, 17))), friction=0.8)]))
+    back_id = ids.take()
+    children.append(obj(back_id, "SeatBack", tag="WallChair", layer=LAYER_VEHICLE, components=[
+        box_between(px(sxp(v, (-46, 12))), px(sxp(v, (-38, 74))), friction=0.5)]))
+    guard_id = ids.take()
+    children.append(obj(guard_id, "FrontGuard", tag="WallChair", layer=LAYER_VEHICLE,
+                        components=[box_between(px(sxp(v, (62, 24))), px(sxp(v, (68, 50))))]))
+    # Seat zones: leaving "OUTCAR" is leaving the vehicle; "CheckOutCar" a little later.
+    children.append(obj(ids.take(), "OUTCAR", tag="OUTCAR", layer=LAYER_VEHICLE, components=[
+        box_between(px(sxp(v, (-60, -20))), px(sxp(v, (70, 140))), trigger=True)]))
+    children.append(obj(ids.take(), "CheckOutCar", tag="CheckOutCar", layer=LAYER_VEHICLE,
+                        components=[box_between(px(sxp(v, (-140, -40))), px(sxp(v, (150, 200))),
+                                                trigger=True)]))
+    piece_objs, grades = piece_objects(v, ids)
+    children += piece_objs
+    wheel_ids = []
+    for i, anchor in enumerate(v.wheels):
+        wid = ids.take()
+        wheel_ids.append(wid)
+        scale = v.wheel_radius / 0.4
+        centre = px(sxp(v, anchor))
+        children.append(obj(wid, f"Wheel{i}", centre, scale=(scale, scale), layer=LAYER_WHEEL,
+                            components=[body(v.wheel_mass, angularDrag=0.05),
+                                        circle(0.4, friction=v.friction, bounciness=0.05),
+                                        sprite("car_wheel", "Default", 31,
+                                               (0.85, 0.85, 0.85, 1) if v.tint != (1, 1, 1, 1)
+                                               else None)]))
+        root_comps.append(comp("WheelJoint2D", {
+            "connectedBody": ref(wid, "Rigidbody2D"),
+            "anchor": vec(*centre),
+            "connectedAnchor": [0, 0],
+            "autoConfigureConnectedAnchor": False,
+            "suspensionAngle": 90,
+            "frequency": r(v.frequency),
+            "dampingRatio": r(v.damping),
+            "useMotor": False,
+            "maxMotorTorque": r(v.info["MaxMotorForce"]),
+        }))
+    root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id],
+                                  [back_id, guard_id], grades)
+    return template(obj(root_id, v.name, (START_X, 0.84), layer=LAYER_VEHICLE,
+                        components=root_comps, children=children))
+
+
+def bike_template(v):
+    """The motorbike: a low frame the rider sits astride, fork in front; no cabin."""
+    ids = Ids()
+    root_id = ids.take()
+    children = []
+    root_comps = [
+        body(v.mass, angularDrag=0.5),
+        # Frame under the seat, kept behind the rider's shins.
+        polygon([(-0.85, -0.15), (-0.2, -0.15), (-0.2, 0.0), (-0.85, 0.04)], friction=0.5),
+        box_between((0.56, -0.30), (0.70, 0.48), friction=0.5),
+    ]
+    children.append(obj(ids.take(), "BodySprite", (0, 0.05), scale=(0.55, 0.55),
+                        components=[sprite("car_body", "Default", 0, v.tint)]))
+    com_id = ids.take()
+    children.append(obj(com_id, "CenterOfMass", v.com))
+    rider = stickman.bike_rider()
+    hip = (-0.30, 0.22)
+    seat = sub(hip, stickman.pose_world(rider)["hip"])
+    seat_id = ids.take()
+    children.append(obj(seat_id, "SeatPoint", seat, rider["body"]))
+    arrow_id = ids.take()
+    children.append(obj(arrow_id, "ArrowPoint", (0.1, 1.4)))
+    chair_id = ids.take()
+    children.append(obj(chair_id, "Chair", tag="WallChair", layer=LAYER_VEHICLE, components=[
+        box_between((-0.55, 0.04), (-0.22, 0.075), friction=0.8)]))
+    children.append(obj(ids.take(), "OUTCAR", tag="OUTCAR", layer=LAYER_VEHICLE, components=[
+        box_between((-0.7, -0.2), (0.6, 1.5), trigger=True)]))
+    children.append(obj(ids.take(), "CheckOutCar", tag="CheckOutCar", layer=LAYER_VEHICLE,
+                        components=[box_between((-1.2, -0.4), (1.2, 2.0), trigger=True)]))
+    pieces = []
+    grades = {0: [], 1: [], 2: [], "special": []}
+    for name, pos, grade, order in (("car_piece_hood", (0.55, 0.32), 0, 2),
+                                    ("car_piece_panel", (-0.55, 0.0), 1, 3),
+                                    ("car_piece_bumper", (0.8, -0.1), "special", 4)):
+        oid = ids.take()
+        w, h = PIECE_SIZE[name]
+        hw, hh = w / 200 * 0.55, h / 200 * 0.55
+        pieces.append(obj(oid, name.replace("car_piece_", "Piece_"), pos, scale=(0.55, 0.55),
+                          layer=LAYER_VEHICLE_BROKEN,
+                          components=[sprite(name, "Default", order, v.tint),
+                                      polygon([(-hw / 0.55, -hh / 0.55), (hw / 0.55, -hh / 0.55),
+                                               (hw / 0.55, hh / 0.55), (-hw / 0.55, hh / 0.55)],
+                                              friction=0.6)]))
+        grades[grade].append(oid)
+    children += pieces
+    for i, anchor in enumerate(v.wheels):
+        wid = ids.take()
+        scale = v.wheel_radius / 0.4
+        children.append(obj(wid, f"Wheel{i}", anchor, scale=(scale, scale), layer=LAYER_WHEEL,
+                            components=[body(v.wheel_mass, angularDrag=0.05),
+                                        circle(0.4, friction=v.friction, bounciness=0.05),
+                                        sprite("car_wheel", "Default", 31)]))
+        root_comps.append(comp("WheelJoint2D", {
+            "connectedBody": ref(wid, "Rigidbody2D"),
+            "anchor": vec(*anchor),
+            "connectedAnchor": [0, 0],
+            "autoConfigureConnectedAnchor": False,
+            "suspensionAngle": 90,
+            "frequency": r(v.frequency),
+            "dampingRatio": r(v.damping),
+            "useMotor": False,
+            "maxMotorTorque": r(v.info["MaxMotorForce"]),
+        }))
+    root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id], [], grades)
+    ground_clearance = v.wheel_radius - v.wheels[0][1]
+    return template(obj(root_id, v.name, (START_X, ground_clearance + 0.02), layer=LAYER_VEHICLE,
+                        components=root_comps, children=children))
+
+
+def car_game_fields(v, root_id, seat_id, arrow_id, com_id, chairs, walls, grades):
+    out = []
+    if has("WheelJointCarMovement"):
+        out.append(comp("WheelJointCarMovement", {"centerOfMass": ref(com_id), "gravity": 9.81}))
+    if has("CarbrokenController"):
+        out.append(comp("CarbrokenController", {
+            "ListSpecial": [ref(i) for i in grades["special"]],
+            "ListObjectNormalDame": [ref(i) for i in grades[0]],
+            "ListObjectNormalDame1": [ref(i) for i in grades[1]],
+            "ListObjectNormalDame2": [ref(i) for i in grades[2]],
+            "Gravity": 5.5, "Dir": [1, 1]}))
+    if has("CarParticleController"):
+        out.append(comp("CarParticleController", {}))
+    if has("SimpleCarController"):
+        f = {"ForceBroken": 1, "postionInstantPlayer": ref(seat_id),
+             "Chair": [ref(i) for i in chairs], "wall": [ref(i) for i in walls],
+             "PositionArrow": ref(arrow_id), "MyCarInfo": "Car/Carinfo/" + v.name}
+        if has("CarbrokenController"):
+            f["_Carbroken"] = ref(root_id, "CarbrokenController")
+        if has("WheelJointCarMovement"):
+            f["WheelsControl"] = ref(root_id, "WheelJointCarMovement")
+        f["Mypolygon"] = ref(root_id, "PolygonCollider2D")
+        out.append(comp("SimpleCarController", f))
+    return out
+
+
+def car_info(vid, vtype, description, stats, price, bonus, **tuning):
+    fields = {
+        "SpriteName": "car_body",
+        "id": vid,
+        "VType": vtype,
+        "_CarInfo": {"Icon": "car_body", "Banner": "car_body", "Description": description,
+                     "Mass": stats[0], "Supension": stats[1], "power": stats[2],
+                     "speed": stats[3], "Prices": price, "bonusGoldPecent": bonus},
+    }
+    fields.update(tuning)
+    return fields
+
+
+VEHICLES = [
+    # The free starter: the drawn pickup, plain and forgiving.
+    Vehicle("Standart", mass=60, wheel_mass=4, wheels=[(-90, -42), (92, -42)], frequency=4.0,
+            info=car_info("standart", "Standart", "Old pickup. Starts every time.",
+                          (4, 5, 4, 4), 0, 0, isFree=True, MaxFwdSpeed=-5000,
+                          AccelerationRate=2500, MaxMotorForce=10000, theAbilityToBreak=120,
+                          DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=1800,
+                          OffsetCam=[8.5, 5])),
+    # Sports car: long, low, light, stiff springs and a fast motor.
+    Vehicle("SportCar", sx=1.08, tint=(1.0, 0.86, 0.35, 1), mass=45, wheel_mass=3,
+            wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.0, damping=0.8,
+            friction=1.1,
+            info=car_info("sportcar", "SportCar", "Fast and light. Hits the wall hardest.",
+                          (3, 3, 7, 9), 2500, 10, MaxFwdSpeed=-7000, AccelerationRate=3600,
+                          DecelerationRate=-6000, MaxMotorForce=9000, theAbilityToBreak=140,
+                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2000,
+                          OffsetCam=[10, 5])),
+    # Tank: heavy, four small wheels always driven, slow to build speed.
+    Vehicle("Tank", sx=1.05, tint=(0.55, 0.66, 0.42, 1), mass=150, wheel_mass=8,
+            wheels=[(-110, -50), (-40, -50), (40, -50), (110, -50)], wheel_radius=0.32,
+            frequency=7.0, damping=0.9, friction=1.2, com=(0, -0.3),
+            info=car_info("tank", "Tank", "Armour on tracks. Hard to break.", (9, 6, 8, 3),
+                          5000, 15, isTank=True, isHaveSpecialSkill=True, MaxFwdSpeed=-3600,
+                          AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=40000,
+                          theAbilityToBreak=400, DameOffWall=150, DameNormal1=120,
+                          DameNormal2=260, NumberBullet=2, PlayerForce=1600,
+                          OffsetCam=[8.5, 5.5])),
+    Vehicle("MotorBike", tint=(0.45, 0.5, 0.6, 1), mass=22, wheel_mass=2.5,
+            wheels=[(-0.68, -0.36), (0.70, -0.36)], wheel_radius=0.3, frequency=5.0,
+            damping=0.6, friction=1.1, com=(0, -0.15), motor=True,
+            info=car_info("motorbike", "MotorBike", "Two wheels, no doors: you fly first.",
+                          (2, 6, 5, 8), 1500, 5, isMotor=True, MaxFwdSpeed=-6400,
+                          AccelerationRate=3000, MaxMotorForce=3000, theAbilityToBreak=90,
+                          DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=1900,
+                          OffsetCam=[8, 4.5])),
+]
+
+
+def generate(write):
+    for v in VEHICLES:
+        write(f"Resources/Car/Carinfo/{v.name}.json", data_asset("CarsInfoObjectsAble", v.info))
+        doc = bike_template(v) if v.motor else car_template(v)
+        write(f"Resources/Car/CarPrebs/{v.name}.json", doc)

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/core_types.hpp"
 #include "game/core/load_from_resources.hpp"
+#include "game/gallery/gallery_director.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
 #include "game/run/run_types.hpp"
 #include "game/vehicles/vehicles_types.hpp"
@@ -15,6 +16,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerVehicleTypes(engine.types());
     registerRagdollTypes(engine.types());
     registerRunTypes(engine);
+    registerGalleryTypes(engine.types());
 }
 
 }  // namespace game

@@ -12,9 +12,9 @@ def build():
         arm_components.append(comp("ArrowAutoRotate", {
             "Target": ref(tip_id), "Arr": ref(arm_id), "isRightToUp": True, "Speed": 100,
             "ArrDirrec": [3, 3, 0]}))
-    # The arm starts half way up its swing; the tip sits on the drawn point of the arrow.
+    # The arm starts low in its swing (a short press aims flat); the tip sits on the drawn point of the arrow.
     tip = obj(tip_id, "Tip", (1.96, 0))
-    arm = obj(arm_id, "ArrowRotate", (0, 0), 30, scale=(0.8, 0.8), components=arm_components,
+    arm = obj(arm_id, "ArrowRotate", (0, 0), 10, scale=(0.8, 0.8), components=arm_components,
               children=[tip])
     return template(obj(root_id, "Arrow", (0, 0), children=[arm]))
 

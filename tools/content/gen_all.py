@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's content data: vehicle catalogue and templates, stickman and arrow
-templates, the level LV0, placeholder menu scenes and the build list.
+templates, outfits and the LV0 map record, the level LV0, placeholder menu scenes and the build
+list.
 
     python3 tools/content/gen_all.py
 
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import content_common  # noqa: E402
 import arrow  # noqa: E402
+import catalogues  # noqa: E402
 import level0  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
@@ -23,6 +25,10 @@ import vehicles  # noqa: E402
 content_common.GAME_TYPES.update({
     "SimpleCarController", "WheelJointCarMovement", "CarbrokenController",
     "CarParticleController", "ArrowAutoRotate",
+    "StickmanPhysicsLimb", "StickmanPhysicsController", "StickmanhandControl", "PlayerController",
+    "StickmanPlayer", "PlayerAnimatorController", "StickmanControlRotate",
+    "StickmanGrabRocketController",
+    "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
 
 
@@ -36,6 +42,7 @@ def main():
     stickman.generate(write)
     arrow.generate(write)
     level0.generate(write)
+    catalogues.generate(write)
     for path in written:
         print(os.path.relpath(path, content_common.ASSETS))
 

@@ -18,6 +18,8 @@ GROUND_LEFT, GROUND_RIGHT = -40.0, 420.0
 PIT = (175.0, 185.0, -3.0)  # x from, x to, floor height
 TILE_W = 5.0                # ground art repeats every 5 m (the 2 m tile stretched)
 SKY = (0.43, 0.76, 0.94, 1)
+WALL_ABOVE_DECK = 1.15
+LAYER_WALL = 12
 
 
 def local(p, tilt):
@@ -34,8 +36,12 @@ def bridge(ids):
     art = obj(ids.take(), "RampArt", (0, 0), -t, scale=(end[0] / 3.84, end[1] / 1.536),
               components=[sprite("ramp", "Default", -5)])
     wall_id = ids.take()
-    wall_centre = add(end, (0.4, 1.4))
-    wall = obj(wall_id, "Wall", local(wall_centre, t), -t, tag="WALL", layer=LAYER_GROUND,
+    # The wall stands in the deck's end; only its top metre rises above the deck, as high as
+    # the vehicle's hood, so the stickman flies over it.
+    wall_centre = add(end, (0.4, WALL_ABOVE_DECK - 2.0))
+    # Not a ground layer: a limb touching the wall at the crash must not count as standing,
+    # or the launch would be skipped.
+    wall = obj(wall_id, "Wall", local(wall_centre, t), -t, tag="WALL", layer=LAYER_WALL,
                components=[box((1, 4), friction=0.6), sprite("wall", "Default", -4)])
     zone_id = ids.take()
     zone_lo = (end[0] - 9.0, -1.0)
@@ -73,10 +79,12 @@ def ground(ids):
     x = GROUND_LEFT
     while x < GROUND_RIGHT - 1e-6:
         top = surface(x)
-        tiles.append(obj(ids.take(), "Tile", (x, top), scale=(sx, 1),
+        tiles.append(obj(ids.take(), "Tile", (x, top), scale=(sx * 1.02, 1),
                          components=[sprite("ground_tile", "Default", -10)]))
-        for k in range(3):
-            tiles.append(obj(ids.take(), "Soil", (x, top - 0.15 - 4.0 * k), scale=(sx, 5),
+        # The grass band (with its scallops) is the top 0.235 of the tile: at y scale 4 it stays
+        # inside the metre of the tile above.
+        for k in range(5):
+            tiles.append(obj(ids.take(), "Soil", (x, top - 0.02 - 3.0 * k), scale=(sx * 1.02, 4),
                              components=[sprite("ground_tile", "Default", -11 - k)]))
         x += TILE_W
     objs.append(obj(ids.take(), "GroundArt", children=tiles))
@@ -141,9 +149,11 @@ def obstacles(ids):
 
 def camera(ids):
     start = (vehicles.START_X + 8.5, 5.0)
-    sky = obj(ids.take(), "Sky", (0, 0), scale=(7, 6),
+    sky = obj(ids.take(), "Sky", (0, 0), scale=(7, 4.6),
               components=[sprite("sky_gradient", "Background", -100)])
     comps = [comp("Camera", {"orthographicSize": 15, "backgroundColor": vec(*SKY)})]
+    if has("ProCamera2D"):
+        comps.append(comp("ProCamera2D", {"size": 15, "overallOffset": [8.5, 5]}))
     return obj(ids.take(), "Main Camera", (start[0], start[1]), tag="MainCamera",
                components=comps, children=[sky])
 
@@ -161,6 +171,10 @@ def managers(ids):
         comps.append(comp("RaceStatsManager", {"levelMoneyModifier": 1}))
     if comps:
         out.append(obj(ids.take(), "GameManager", components=comps))
+    if has("InputManager"):
+        out.append(obj(ids.take(), "InputManager", components=[comp("InputManager", {})]))
+    if has("CurrentScoreListener"):
+        out.append(obj(ids.take(), "CurrentScore", components=[comp("CurrentScoreListener", {})]))
     return out
 
 

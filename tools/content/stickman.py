@@ -137,24 +137,37 @@ def seated_pose(grip, body_rot=0.0, hip_rot=0.0, thighs=(85, 80), shins=(-15, -1
     return rot
 
 
-def limb_fields(part):
+# Free skin: parts drawn black; the damage tint runs towards red.
+NORMAL_COLOR = (0, 0, 0, 1)
+DAMAGE = {
+    "minCollisionDamageThreshold": 150,
+    "maxCollisionDamage": 1000,
+    "maxDamageColor": [1, 0, 0, 1],
+    "normalLimbColor": list(NORMAL_COLOR),
+    "colorLerpCurve": {"keys": [
+        {"time": 0, "value": 0, "inTangent": 1, "outTangent": 1},
+        {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]},
+}
+
+
+def limb_fields(part, part_id, bones_id):
     """Game fields of one part, written once their component types exist."""
     out = []
     if has("StickmanPhysicsLimb"):
         out.append(comp("StickmanPhysicsLimb", {
             "limbName": part,
+            "limb": ref(part_id),
+            "normalLimbColor": list(NORMAL_COLOR),
             "physicsLimbType": "root" if part == "body" else "child",
         }))
     if has("StickmanPhysicsController"):
         out.append(comp("StickmanPhysicsController", {
+            "bones": ref(bones_id),
             "groundedLayerMask": ground_mask(),
-            "collisionDamageParameters": {
-                "minCollisionDamageThreshold": 150,
-                "maxCollisionDamage": 1500,
-                "maxDamageColor": [0.9, 0.1, 0.1, 1],
-                "normalLimbColor": [0.14, 0.15, 0.2, 1],
-            },
+            "collisionDamageParameters": DAMAGE,
         }))
+    if has("StickmanhandControl") and part in ("IT1", "IT2"):
+        out.append(comp("StickmanhandControl", {"breakForce": 3000}))
     if has("PlayerSkinsComponent"):
         out.append(comp("PlayerSkinsComponent", {"Cpn": part}))
     return out
@@ -176,7 +189,7 @@ def build(name, rot, motor=False):
         order = 10 + DRAW_ORDER.index(p)
         comps = [rigidbody(1.0, angularDrag=0.05)]
         comps += colliders(p)
-        comps.append(sprite("stickman_" + p, "Default", order, color=(0.14, 0.15, 0.2, 1)))
+        comps.append(sprite("stickman_" + p, "Default", order, color=NORMAL_COLOR))
         if p != "body":
             parent, on_parent, on_part = JOINTS[p]
             lo, hi = HUMAN_RANGE[p]
@@ -192,9 +205,10 @@ def build(name, rot, motor=False):
                 "breakForce": 25000,
                 "breakTorque": 25000,
             }))
-        comps += limb_fields(p)
+        bones_id = ids.take()
+        comps += limb_fields(p, part_id[p], bones_id)
         scale, bone_rot = BONES[p]
-        bones = obj(ids.take(), "bones", (0, 0), bone_rot, scale=(1, scale),
+        bones = obj(bones_id, "bones", (0, 0), bone_rot, scale=(1, scale),
                     layer=LAYER_PLAYER_OUT_CAR,
                     components=[sprite("stickman_bones_overlay", "Default", 40,
                                        color=(1, 1, 1, 0))])
@@ -205,20 +219,22 @@ def build(name, rot, motor=False):
         local = rotate(sub(world[p], world["body"]), -root_rot)
         children.append(obj(part_id[p], p, local, rot[p] - root_rot, tag="Player",
                             layer=LAYER_PLAYER_OUT_CAR, components=comps, children=[bones]))
-    root_components = root_components + player_fields(motor, part_id)
+    root_components = root_components + player_fields(motor, part_id["body"])
     root = obj(part_id["body"], name, (0, 0), root_rot, tag="Player", layer=LAYER_PLAYER_OUT_CAR,
                components=root_components, children=[root_children_bones] + children)
     return template(root)
 
 
-def player_fields(motor, part_id):
+def player_fields(motor, root_id):
     out = []
     if has("PlayerController"):
         out.append(comp("PlayerController", {"Gravity": 1, "rateJump": 7.5,
                                              "isPlayerMotor": motor, "ArrowDirec": [2, 2]}))
     if has("StickmanPlayer"):
-        out.append(comp("StickmanPlayer", {"conditionsDelay": 3, "impactSoundDelay": 0.15,
-                                           "screamDelay": 1.2}))
+        fields = {"conditionsDelay": 3, "impactSoundDelay": 0.2, "screamDelay": 1.0}
+        if has("PlayerController"):
+            fields["_PlayerCtrl"] = ref(root_id, "PlayerController")
+        out.append(comp("StickmanPlayer", fields))
     if has("PlayerAnimatorController"):
         out.append(comp("PlayerAnimatorController", {}))
     if has("StickmanPlayerSkinsController"):
@@ -226,7 +242,10 @@ def player_fields(motor, part_id):
     if has("StickmanControlRotate"):
         out.append(comp("StickmanControlRotate", {"speedrt": 500}))
     if has("StickmanGrabRocketController"):
-        out.append(comp("StickmanGrabRocketController", {}))
+        fields = {}
+        if has("StickmanControlRotate"):
+            fields["stickmanControl"] = ref(root_id, "StickmanControlRotate")
+        out.append(comp("StickmanGrabRocketController", fields))
     if has("StickmanPlayerParticle"):
         out.append(comp("StickmanPlayerParticle", {}))
     return out

@@ -220,7 +220,9 @@ def bike_template(v):
 def car_game_fields(v, root_id, seat_id, arrow_id, com_id, chairs, walls, grades):
     out = []
     if has("WheelJointCarMovement"):
-        out.append(comp("WheelJointCarMovement", {"centerOfMass": ref(com_id), "gravity": 9.81}))
+        out.append(comp("WheelJointCarMovement", {
+            "centerOfMass": ref(com_id), "gravity": 9.81,
+            "motorBack": {"motorSpeed": 0, "maxMotorTorque": r(v.info["MaxMotorForce"])}}))
     if has("CarbrokenController"):
         out.append(comp("CarbrokenController", {
             "ListSpecial": [ref(i) for i in grades["special"]],
@@ -228,8 +230,9 @@ def car_game_fields(v, root_id, seat_id, arrow_id, com_id, chairs, walls, grades
             "ListObjectNormalDame1": [ref(i) for i in grades[1]],
             "ListObjectNormalDame2": [ref(i) for i in grades[2]],
             "Gravity": 5.5, "Dir": [1, 1]}))
-    if has("CarParticleController"):
-        out.append(comp("CarParticleController", {}))
+    if has("CarParticleController") and has("SimpleCarController"):
+        out.append(comp("CarParticleController",
+                        {"Simple": ref(root_id, "SimpleCarController")}))
     if has("SimpleCarController"):
         f = {"ForceBroken": 1, "postionInstantPlayer": ref(seat_id),
              "Chair": [ref(i) for i in chairs], "wall": [ref(i) for i in walls],
@@ -261,7 +264,7 @@ VEHICLES = [
     Vehicle("Standart", mass=60, wheel_mass=4, wheels=[(-90, -42), (92, -42)], frequency=4.0,
             info=car_info("standart", "Standart", "Old pickup. Starts every time.",
                           (4, 5, 4, 4), 0, 0, isFree=True, MaxFwdSpeed=-5000,
-                          AccelerationRate=2500, MaxMotorForce=10000, theAbilityToBreak=120,
+                          AccelerationRate=2500, MaxMotorForce=450, theAbilityToBreak=120,
                           DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=1800,
                           OffsetCam=[8.5, 5])),
     # Sports car: long, low, light, stiff springs and a fast motor.
@@ -270,7 +273,7 @@ VEHICLES = [
             friction=1.1,
             info=car_info("sportcar", "SportCar", "Fast and light. Hits the wall hardest.",
                           (3, 3, 7, 9), 2500, 10, MaxFwdSpeed=-7000, AccelerationRate=3600,
-                          DecelerationRate=-6000, MaxMotorForce=9000, theAbilityToBreak=140,
+                          DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=140,
                           DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2000,
                           OffsetCam=[10, 5])),
     # Tank: heavy, four small wheels always driven, slow to build speed.
@@ -279,17 +282,17 @@ VEHICLES = [
             frequency=7.0, damping=0.9, friction=1.2, com=(0, -0.3),
             info=car_info("tank", "Tank", "Armour on tracks. Hard to break.", (9, 6, 8, 3),
                           5000, 15, isTank=True, isHaveSpecialSkill=True, MaxFwdSpeed=-3600,
-                          AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=40000,
+                          AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=900,
                           theAbilityToBreak=400, DameOffWall=150, DameNormal1=120,
                           DameNormal2=260, NumberBullet=2, PlayerForce=1600,
                           OffsetCam=[8.5, 5.5])),
     Vehicle("MotorBike", tint=(0.45, 0.5, 0.6, 1), mass=22, wheel_mass=2.5,
-            wheels=[(-0.68, -0.36), (0.70, -0.36)], wheel_radius=0.3, frequency=5.0,
-            damping=0.6, friction=1.1, com=(0, -0.15), motor=True,
+            wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.0,
+            damping=0.6, friction=1.1, com=(0.2, -0.3), motor=True,
             info=car_info("motorbike", "MotorBike", "Two wheels, no doors: you fly first.",
                           (2, 6, 5, 8), 1500, 5, isMotor=True, MaxFwdSpeed=-6400,
-                          AccelerationRate=3000, MaxMotorForce=3000, theAbilityToBreak=90,
-                          DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=1900,
+                          AccelerationRate=3000, MaxMotorForce=65, theAbilityToBreak=90,
+                          DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=2400,
                           OffsetCam=[8, 4.5])),
 ]
 

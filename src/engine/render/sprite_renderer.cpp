@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/assets/data_error.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/base/log.hpp"
+#include "engine/engine.hpp"
 #include "engine/render/world_sprite.hpp"
 #include "engine/scene/transform.hpp"
 
@@ -28,6 +32,17 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     if (const Sprite* s = sprite_.get()) {
         drawWorldSprite(ctx, *s, screenAxes(transform(), ctx.view),
                         combineTints(color_, materialColor_), flipX_, flipY_);
+    }
+}
+
+void SpriteRenderer::setAnimatedSprite(const std::string& spriteName) {
+    if (sprite_.get() && sprite_.get()->name() == spriteName) {
+        return;
+    }
+    try {
+        setSprite(engine().resources().load<Sprite>(spriteName));
+    } catch (const DataError& e) {
+        log::warn("sprite track: " + std::string(e.what()));
     }
 }
 

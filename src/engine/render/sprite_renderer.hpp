@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "engine/anim/tintable.hpp"
 #include "engine/assets/asset.hpp"
 #include "engine/render/renderer_component.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace engine {
 
-// Draws a sprite at its object's pose, pivot on the object's position.
-class SpriteRenderer : public RendererComponent {
+// Draws a sprite at its object's pose, pivot on the object's position. Animator colour and
+// sprite tracks write through Tintable.
+class SpriteRenderer : public RendererComponent, public Tintable {
     RAGDRIVE_TYPE(SpriteRenderer, RendererComponent)
 
 public:
@@ -31,6 +33,10 @@ public:
     Vec2 worldSize() const;
 
     void draw(DrawContext& ctx) override;
+
+    void setAnimatedColor(Color c) override { color_ = c; }
+    // An unknown name keeps the current sprite and logs a warning.
+    void setAnimatedSprite(const std::string& spriteName) override;
 
 private:
     AssetRef<Sprite> sprite_;

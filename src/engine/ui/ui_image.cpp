@@ -1,5 +1,9 @@
 #include "engine/ui/ui_image.hpp"
 
+#include "engine/assets/data_error.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/base/log.hpp"
+#include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 
 namespace engine {
@@ -43,6 +47,17 @@ void UIImage::draw(Painter& painter, const UiDrawState& state) {
         return;
     }
     painter.drawImage(d);
+}
+
+void UIImage::setAnimatedSprite(const std::string& spriteName) {
+    if (sprite.get() && sprite.get()->name() == spriteName) {
+        return;
+    }
+    try {
+        sprite = AssetRef<Sprite>(engine().resources().load<Sprite>(spriteName));
+    } catch (const DataError& e) {
+        log::warn("sprite track: " + std::string(e.what()));
+    }
 }
 
 }  // namespace engine

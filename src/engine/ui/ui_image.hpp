@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/tintable.hpp"
 #include "engine/assets/asset.hpp"
 #include "engine/ui/ui_graphic.hpp"
 
@@ -8,8 +9,9 @@ namespace engine {
 class Sprite;
 
 // A sprite (or a plain colour when it has none) stretched over the object's rectangle, cut by a
-// fill amount for bars, timers and dials.
-class UIImage : public UIGraphic {
+// fill amount for bars, timers and dials. Animator colour and sprite tracks write through
+// Tintable.
+class UIImage : public UIGraphic, public Tintable {
     RAGDRIVE_TYPE(UIImage, UIGraphic)
 public:
     enum class Fill { none, horizontal, vertical, radial360 };
@@ -24,6 +26,10 @@ public:
     bool preserveAspect = false;
 
     void draw(Painter& painter, const UiDrawState& state) override;
+
+    void setAnimatedColor(Color c) override { color = c; }
+    // An unknown name keeps the current sprite and logs a warning.
+    void setAnimatedSprite(const std::string& spriteName) override;
 };
 
 }  // namespace engine

@@ -19,7 +19,9 @@ engine::Vec3 blend(engine::Vec3 a, engine::Vec3 b, float t) {
     return a + (b - a) * t;
 }
 
-float blendf(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float blendf(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 float eased(const engine::AnimationCurve& curve, float t) {
     return curve.keys.empty() ? std::clamp(t, 0.0f, 1.0f) : curve.evaluate(t);
@@ -164,10 +166,12 @@ engine::Routine CameraFollow::tempFollowRoutine(TempFollowSettings settings) {
     }
     const engine::Time& time = engine().time();
     // The settings' target is read each frame: setting `target` meanwhile retargets it.
-    for (float t = 0.0f; t <= 1.0f; t += time.deltaTime() / currentRunningSettings.inTransitionTime) {
+    for (float t = 0.0f; t <= 1.0f;
+         t += time.deltaTime() / currentRunningSettings.inTransitionTime) {
         if (engine::Transform* tr = currentRunningSettings.target.get()) {
             const float k = eased(tempFollowCurve, t);
-            transform().setPosition(blend(start, goalPosition(*tr, currentRunningSettings.offset), k));
+            transform().setPosition(
+                blend(start, goalPosition(*tr, currentRunningSettings.offset), k));
             setMainCameraSize(blendf(startCamSize, currentRunningSettings.targetCamSize, k));
         }
         co_await engine::nextFrame();
@@ -180,13 +184,14 @@ engine::Routine CameraFollow::tempFollowRoutine(TempFollowSettings settings) {
         }
         co_await engine::nextFrame();
     }
-    for (float t = 0.0f; t <= 1.0f; t += time.deltaTime() / currentRunningSettings.outTransitionTime) {
+    for (float t = 0.0f; t <= 1.0f;
+         t += time.deltaTime() / currentRunningSettings.outTransitionTime) {
         if (engine::Transform* main = _target.get()) {
             transform().setPosition(blend(transform().position(), goalPosition(*main, followOffset),
                                           time.deltaTime() * followSpeed));
         }
-        setMainCameraSize(blendf(currentRunningSettings.targetCamSize, startCamSize,
-                                 eased(tempFollowCurve, t)));
+        setMainCameraSize(
+            blendf(currentRunningSettings.targetCamSize, startCamSize, eased(tempFollowCurve, t)));
         co_await engine::nextFrame();
     }
     setMainCameraSize(startCamSize);
@@ -211,7 +216,9 @@ void CameraFollow::AddDefaultTempCameraFollow() {
     defaultTempFollows.insert(defaultTempFollows.begin(), s);
 }
 
-void CameraFollow::OnStartRunning() { startCoroutine(startRunningRoutine()); }
+void CameraFollow::OnStartRunning() {
+    startCoroutine(startRunningRoutine());
+}
 
 engine::Routine CameraFollow::startRunningRoutine() {
     for (size_t i = 0; i < defaultTempFollows.size(); ++i) {
@@ -257,11 +264,13 @@ void CameraFollow::SetCameraState(int index, const CameraStateTransition* transi
     }
 }
 
-void CameraFollow::SetCameraState(const CameraState& state, const CameraStateTransition* transition) {
+void CameraFollow::SetCameraState(const CameraState& state,
+                                  const CameraStateTransition* transition) {
     currentState = state;
     hasState_ = true;
     lastFollowInfo = {_target, cam ? cam->orthographicSize() : mainCameraSize(), followOffset};
-    stateCoroutine_ = startCoroutine(stateRoutine(state, transition ? *transition : defaultTransition));
+    stateCoroutine_ =
+        startCoroutine(stateRoutine(state, transition ? *transition : defaultTransition));
 }
 
 engine::Routine CameraFollow::stateRoutine(CameraState state, CameraStateTransition transition) {
@@ -315,7 +324,9 @@ void CameraFollowTarget::reflect(engine::TypeBuilder& b) {
         .field("timeFollow", &CameraFollowTarget::timeFollow);
 }
 
-void CameraFollowTarget::start() { instance_ = this; }
+void CameraFollowTarget::start() {
+    instance_ = this;
+}
 
 void CameraFollowTarget::onTriggerEnter(engine::Collider2D& other) {
     if (isFollowed || (Lays & (1 << other.gameObject().layer())) == 0) {

@@ -10,7 +10,7 @@
 namespace engine {
 class Camera;
 class TypeRegistry;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -80,7 +80,8 @@ public:
     void TempFollow(const TempFollowSettings& settings);
     bool ReturnFromCameraState(const CameraStateTransition* transition = nullptr);
     void SetCameraState(int index, const CameraStateTransition* transition = nullptr);
-    void SetCameraState(const CameraState& state, const CameraStateTransition* transition = nullptr);
+    void SetCameraState(const CameraState& state,
+                        const CameraStateTransition* transition = nullptr);
 
     // Goal position for `t` with `offset`, locks applied.
     engine::Vec3 goalPosition(const engine::Transform& t, engine::Vec3 offset) const;

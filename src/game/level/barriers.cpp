@@ -1,5 +1,6 @@
 #include "game/level/barriers.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.hpp"
@@ -8,6 +9,7 @@
 #include "engine/physics/collision2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/ragdoll/player_controller.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -69,10 +71,19 @@ void BarrierBlack::onCollisionEnter(const engine::Collision2D& collision) {
         }
         return;
     }
-    // A stickman limb: the player controller takes the push once the ragdoll code is in.
+    // A stickman limb: the whole body is pushed, not the limb alone.
+    GameManager* gm = GameManager::InstanceIfExist(engine());
+    PlayerController* pc =
+        gm && gm->Player ? gm->Player->getComponent<PlayerController>() : nullptr;
+    if (pc) {
+        pc->SetOffVelocity();
+        pc->SetVerticalForce(m * ForceUp / 3.0f, {d.x, d.y, 0.0f});
+    }
 }
 
-void Barrier::reflect(engine::TypeBuilder& b) { b.field("isPhysic", &Barrier::isPhysic); }
+void Barrier::reflect(engine::TypeBuilder& b) {
+    b.field("isPhysic", &Barrier::isPhysic);
+}
 
 void Barrier::SetPhysic(bool on) {
     if (!on || gameObject().getComponent<engine::Rigidbody2D>()) {

@@ -19,10 +19,18 @@ void bridgeWall::reflect(engine::TypeBuilder& b) {
         .method("setWall", &bridgeWall::setWall);
 }
 
-float bridgeWall::rateBridgWall() const { return engine().prefs().getFloat(kRateKey, kDefaultRate); }
-void bridgeWall::setrateBridgWall(float degrees) { engine().prefs().setFloat(kRateKey, degrees); }
-int bridgeWall::ishasWall() const { return engine().prefs().getInt(kHasWallKey, 1); }
-void bridgeWall::setishasWall(int value) { engine().prefs().setInt(kHasWallKey, value); }
+float bridgeWall::rateBridgWall() const {
+    return engine().prefs().getFloat(kRateKey, kDefaultRate);
+}
+void bridgeWall::setrateBridgWall(float degrees) {
+    engine().prefs().setFloat(kRateKey, degrees);
+}
+int bridgeWall::ishasWall() const {
+    return engine().prefs().getInt(kHasWallKey, 1);
+}
+void bridgeWall::setishasWall(int value) {
+    engine().prefs().setInt(kHasWallKey, value);
+}
 
 void bridgeWall::setWall(int val) {
     setishasWall(val);
@@ -35,7 +43,9 @@ void bridgeWall::showWall() {
     }
 }
 
-void bridgeWall::start() { showWall(); }
+void bridgeWall::start() {
+    showWall();
+}
 
 void bridgeWall::update() {
     transform().setLocalEulerAngles({0.0f, 0.0f, rateBridgWall() + 1.5f});
@@ -48,7 +58,9 @@ void bridgeWall::update() {
 }
 
 namespace {
-GameManager* gameManager(engine::Engine& engine) { return GameManager::InstanceIfExist(engine); }
+GameManager* gameManager(engine::Engine& engine) {
+    return GameManager::InstanceIfExist(engine);
+}
 }  // namespace
 
 void FixButton::reflect(engine::TypeBuilder& b) {
@@ -92,8 +104,12 @@ void ToggleWall::reflect(engine::TypeBuilder& b) {
         .method("ToggleValueChanged", &ToggleWall::ToggleValueChanged)
         .method("SetCheckMark", &ToggleWall::SetCheckMark);
 }
-void ToggleWall::start() { SetCheckMark(); }
-void ToggleWall::onEnable() { SetCheckMark(); }
+void ToggleWall::start() {
+    SetCheckMark();
+}
+void ToggleWall::onEnable() {
+    SetCheckMark();
+}
 void ToggleWall::SetCheckMark() {
     const bool on = engine().prefs().getInt(bridgeWall::kHasWallKey, 1) != 0;
     if (m_Toggle) {

@@ -26,7 +26,8 @@ void PlayerController::reflect(engine::TypeBuilder& b) {
 void PlayerController::awake() {
     stickman = getComponent<StickmanPlayer>();
     RegisterListener(*this, EventID::OnGetDirecArrow, &PlayerController::OnGetDirecArrow);
-    RegisterListener(*this, EventID::OnCarCollisionWall, &PlayerController::OnCarCollisionWallEvent);
+    RegisterListener(*this, EventID::OnCarCollisionWall,
+                     &PlayerController::OnCarCollisionWallEvent);
     subscribed_ = true;
 }
 
@@ -88,7 +89,9 @@ void PlayerController::findHands() {
     }
 }
 
-bool PlayerController::grounded() const { return stickman && stickman->isGrounded; }
+bool PlayerController::grounded() const {
+    return stickman && stickman->isGrounded;
+}
 
 void PlayerController::SetHandControl(engine::Rigidbody2D* rigi, bool isState) {
     findHands();
@@ -146,7 +149,9 @@ void PlayerController::setvelocity(engine::Vec2 velo) {
     }
 }
 
-void PlayerController::SetOffVelocity() { setvelocity({}); }
+void PlayerController::SetOffVelocity() {
+    setvelocity({});
+}
 
 void PlayerController::setIsKillnematicAll(bool istrue) {
     for (auto& body : _MylistRigi) {

@@ -34,6 +34,14 @@ void StickmanPhysicsLimb::start() {
     spriteRenderer = getComponent<engine::SpriteRenderer>();
 }
 
+bool StickmanPhysicsLimb::ownPart(const engine::GameObject* other) const {
+    if (!other || !other->getComponent<StickmanPhysicsLimb>()) {
+        return false;
+    }
+    const StickmanPlayer* mine = gameObject().getComponentInParent<StickmanPlayer>();
+    return mine && other->getComponentInParent<StickmanPlayer>() == mine;
+}
+
 void StickmanPhysicsLimb::GetCollisionDamage(const CollisionDamageArgs& args) {
     if (physicsController) {
         physicsController->GetLimbCollisionDamage(args, *this);
@@ -56,7 +64,7 @@ engine::Routine StickmanPhysicsLimb::unblockLater() {
 }
 
 void StickmanPhysicsLimb::onCollisionEnter(const engine::Collision2D& collision) {
-    if (!stickman_run::inGameplay(engine()) || isBlock) {
+    if (!stickman_run::inGameplay(engine()) || isBlock || ownPart(collision.otherObject.get())) {
         return;
     }
     isBlock = true;
@@ -108,7 +116,7 @@ void StickmanPhysicsLimb::onCollisionEnter(const engine::Collision2D& collision)
 }
 
 void StickmanPhysicsLimb::onCollisionStay(const engine::Collision2D& collision) {
-    if (!stickman_run::inGameplay(engine())) {
+    if (!stickman_run::inGameplay(engine()) || ownPart(collision.otherObject.get())) {
         return;
     }
     engine::GameObject* other = collision.otherObject.get();
@@ -118,7 +126,7 @@ void StickmanPhysicsLimb::onCollisionStay(const engine::Collision2D& collision) 
 }
 
 void StickmanPhysicsLimb::onCollisionExit(const engine::Collision2D& collision) {
-    if (!stickman_run::inGameplay(engine())) {
+    if (!stickman_run::inGameplay(engine()) || ownPart(collision.otherObject.get())) {
         return;
     }
     if (!physicsController) {
@@ -140,7 +148,8 @@ bool StickmanPhysicsLimb::DamageColorAnimation(engine::Color startColor, engine:
     if (damageColorAnimation || destroyColorAnimation) {
         return false;
     }
-    damageColorAnimation = startCoroutine(tint(startColor, finalColor, transitionIn, transitionOut));
+    damageColorAnimation =
+        startCoroutine(tint(startColor, finalColor, transitionIn, transitionOut));
     return true;
 }
 

@@ -26,7 +26,9 @@ public:
 
     static void reflect(engine::TypeBuilder& b);
 
-    static bool ignoredLayer(int layer) { return layer == kIgnoredLayerA || layer == kIgnoredLayerB; }
+    static bool ignoredLayer(int layer) {
+        return layer == kIgnoredLayerA || layer == kIgnoredLayerB;
+    }
 
     std::string GetLimbName() const override { return limbName; }
     engine::Transform* GetLimbTransform() const override { return limb.get(); }
@@ -37,8 +39,8 @@ public:
     void GetOtherDamage(const OtherDamageArgs&) override {}
 
     // Starts the damage tint; false (and nothing done) while a tint or the destroy fade runs.
-    bool DamageColorAnimation(engine::Color startColor, engine::Color finalColor, float transitionIn,
-                              float transitionOut);
+    bool DamageColorAnimation(engine::Color startColor, engine::Color finalColor,
+                              float transitionIn, float transitionOut);
     void DestroyColorAnimation(engine::Color finalColor, float delay, float destroyTime);
 
     void start() override;
@@ -56,6 +58,10 @@ public:
     bool isGrounded = false;
     PhysicsLimbType physicsLimbType = PhysicsLimbType::child;
     bool isBlock = false;
+
+    // Whether `other` is a part of the same stickman as this limb. Such contacts are not hits
+    // with the world: they neither hurt, shove, ground nor use up the contact block.
+    bool ownPart(const engine::GameObject* other) const;
 
 private:
     void shove(const engine::Collision2D& collision);

@@ -39,7 +39,9 @@ void StickmanPlayer::awake() {
     subscribed_ = true;
 }
 
-void StickmanPlayer::start() { playerState = StickmanPlayerState::alive; }
+void StickmanPlayer::start() {
+    playerState = StickmanPlayerState::alive;
+}
 
 void StickmanPlayer::onDestroy() {
     if (!subscribed_) {
@@ -50,7 +52,9 @@ void StickmanPlayer::onDestroy() {
     subscribed_ = false;
 }
 
-void StickmanPlayer::OnOutCarEvent() { OnOutCar = true; }
+void StickmanPlayer::OnOutCarEvent() {
+    OnOutCar = true;
+}
 
 void StickmanPlayer::OnCarCollisionWallEvent() {
     OnOutCar = true;
@@ -74,7 +78,9 @@ int StickmanPlayer::GetGroundedLimbsCount() const {
     return count;
 }
 
-void StickmanPlayer::UpdateGroundedInfo() { isGrounded = GetGroundedLimbsCount() > 0; }
+void StickmanPlayer::UpdateGroundedInfo() {
+    isGrounded = GetGroundedLimbsCount() > 0;
+}
 
 void StickmanPlayer::update() {
     UpdateRaceStats();
@@ -193,8 +199,9 @@ void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
     const float D = PhysicsUtils::GetDamageByCollision(args.collision);
     const float d = 3.0f * D;
     const float T =
-        limb.physicsController ? limb.physicsController->collisionDamageParameters.minCollisionDamageThreshold
-                               : DamageEffectParameters{}.minCollisionDamageThreshold;
+        limb.physicsController
+            ? limb.physicsController->collisionDamageParameters.minCollisionDamageThreshold
+            : DamageEffectParameters{}.minCollisionDamageThreshold;
     const float now = engine().time().time();
     engine::Random& rnd = engine().random();
 

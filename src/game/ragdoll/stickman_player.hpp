@@ -6,8 +6,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/scene/component.hpp"
 #include "game/ragdoll/limb_types.hpp"
-#include "game/ragdoll/stickman_sounds.hpp"
 #include "game/ragdoll/stickman_player_state.hpp"
+#include "game/ragdoll/stickman_sounds.hpp"
 
 namespace game {
 

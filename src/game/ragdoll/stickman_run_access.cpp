@@ -1,13 +1,15 @@
 #include "game/ragdoll/stickman_run_access.hpp"
 
-#include "game/run/game_manager.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/ragdoll/stickman_player.hpp"
+#include "game/run/game_manager.hpp"
 #include "game/run/logic_manager.hpp"
 
 namespace game::stickman_run {
 
-GameManager* manager(engine::Engine& engine) { return GameManager::InstanceIfExist(engine); }
+GameManager* manager(engine::Engine& engine) {
+    return GameManager::InstanceIfExist(engine);
+}
 
 bool inGameplay(engine::Engine& engine) {
     GameManager* gm = manager(engine);

@@ -13,15 +13,17 @@ constexpr std::array<const char*, 4> kImpacts{"impact_1", "impact_3", "impact_4"
 }  // namespace
 
 std::string StickmanSounds::randomScream(engine::Engine& engine) const {
-    return kScreams[static_cast<size_t>(engine.random().range(0, static_cast<int>(kScreams.size())))];
+    return kScreams[static_cast<size_t>(
+        engine.random().range(0, static_cast<int>(kScreams.size())))];
 }
 
 std::string StickmanSounds::randomImpact(engine::Engine& engine) const {
-    return kImpacts[static_cast<size_t>(engine.random().range(0, static_cast<int>(kImpacts.size())))];
+    return kImpacts[static_cast<size_t>(
+        engine.random().range(0, static_cast<int>(kImpacts.size())))];
 }
 
-bool StickmanSounds::play(engine::Engine& engine, std::string_view clip, float volume,
-                          float pitch, float repeatDelay) {
+bool StickmanSounds::play(engine::Engine& engine, std::string_view clip, float volume, float pitch,
+                          float repeatDelay) {
     const float now = engine.time().time();
     auto it = lastPlayed_.find(clip);
     if (it != lastPlayed_.end() && now < it->second + repeatDelay) {

@@ -17,6 +17,7 @@
 #include "game/run/race_stats_manager.hpp"
 #include "game/run/run_ads.hpp"
 #include "game/run/run_panels.hpp"
+#include "game/run/score_manager.hpp"
 #include "game/run/slowmotion_manager.hpp"
 #include "game/run/ui_countime_end.hpp"
 #include "game/vehicles/arrow_auto_rotate.hpp"
@@ -104,8 +105,12 @@ GameManager* GameManager::InstanceIfExist(engine::Engine& engine) {
 
 // --- properties -------------------------------------------------------------------------
 
-bool GameManager::isInMenu() const { return engine().prefs().getInt(kInMenuKey, 1) == 1; }
-void GameManager::setisInMenu(bool inMenu) { engine().prefs().setInt(kInMenuKey, inMenu ? 1 : 0); }
+bool GameManager::isInMenu() const {
+    return engine().prefs().getInt(kInMenuKey, 1) == 1;
+}
+void GameManager::setisInMenu(bool inMenu) {
+    engine().prefs().setInt(kInMenuKey, inMenu ? 1 : 0);
+}
 
 void GameManager::setgameState(GameState state) {
     if (_gameState != state) {
@@ -113,7 +118,9 @@ void GameManager::setgameState(GameState state) {
     }
 }
 
-bool GameManager::levelScene() const { return !isInMenu(); }
+bool GameManager::levelScene() const {
+    return !isInMenu();
+}
 
 std::shared_ptr<const CarsInfoObjectsAble> GameManager::carInfo() const {
     if (SimpleCarController* car = _SimpleCar.get()) {
@@ -262,6 +269,10 @@ void GameManager::Intitial() {
     }
     isRunGame = false;
     isSlowmotion = false;
+    // The run's score is counted even in a level whose HUD carries no score label.
+    if (!engine().findObjectOfType<CurrentScoreListener>(true)) {
+        engine().createObject("CurrentScore").addComponent<CurrentScoreListener>();
+    }
 }
 
 void GameManager::SetHandControl() {
@@ -525,7 +536,9 @@ void GameManager::SetTimeScale(float scale) {
     setTimeScaleAndStep(engine(), scale);
 }
 
-void GameManager::ResetTimeScale() { setTimeScaleAndStep(engine(), _savedTimeScale); }
+void GameManager::ResetTimeScale() {
+    setTimeScaleAndStep(engine(), _savedTimeScale);
+}
 
 void GameManager::UnPause() {
     setTimeScaleAndStep(engine(), _savedTimeScale);
@@ -577,7 +590,8 @@ void GameManager::LoadCurrentScene() {
     setgameState(GameState::before_gameplay);
     isRunGame = false;
     CountBullet = 0;
-    StorageLocal::instance(engine())->setCurrentLevel("LV" + std::to_string(index - kFirstLevelIndex));
+    StorageLocal::instance(engine())->setCurrentLevel("LV" +
+                                                      std::to_string(index - kFirstLevelIndex));
     IELoadCurrentScene("Loading");
 }
 
@@ -614,7 +628,9 @@ void GameManager::SetSpecialSkill(bool show) {
     run_panels::set(engine(), "SpecialSkillLeftSplash", show);
 }
 
-void GameManager::disableSpecialAnim() { run_panels::set(engine(), "SpeedLine", false); }
+void GameManager::disableSpecialAnim() {
+    run_panels::set(engine(), "SpeedLine", false);
+}
 
 // --- wall fixing ------------------------------------------------------------------------
 
@@ -689,7 +705,9 @@ void GameManager::FadeAlpha(bool inOrOut, engine::GameObject* target) {
     root.setActive(inOrOut);
 }
 
-void GameManager::setBtnHomeSplash(bool show) { run_panels::set(engine(), "btnHomeSplash", show); }
+void GameManager::setBtnHomeSplash(bool show) {
+    run_panels::set(engine(), "btnHomeSplash", show);
+}
 
 void GameManager::setOptionSplash(bool show) {
     if (!show) {
@@ -706,9 +724,13 @@ void GameManager::BottomPopup(bool show) {
     }
 }
 
-void GameManager::BottomPopupCenimatic(bool show) { BottomPopup(show); }
+void GameManager::BottomPopupCenimatic(bool show) {
+    BottomPopup(show);
+}
 
-void GameManager::_OnlyBottom(bool show) { run_panels::set(engine(), "botomButton", show); }
+void GameManager::_OnlyBottom(bool show) {
+    run_panels::set(engine(), "botomButton", show);
+}
 
 void GameManager::SetActiveShopPn(bool show) {
     run_panels::SetOffAllPn(engine());
@@ -735,7 +757,9 @@ void GameManager::offArrow2_object() {
     }
 }
 
-void GameManager::_CanInvoke() { cancelInvoke(); }
+void GameManager::_CanInvoke() {
+    cancelInvoke();
+}
 
 // --- other ------------------------------------------------------------------------------
 

@@ -82,8 +82,8 @@ void LevelManager::SetUpStartCar() {
     const engine::Prefab* chosen = nullptr;
     std::shared_ptr<const CarsInfoObjectsAble> chosenInfo;
     for (const auto& carTemplate : CarsPrefabs) {
-        std::shared_ptr<const CarsInfoObjectsAble> info = carTemplate ? carInfoOf(*carTemplate)
-                                                                       : nullptr;
+        std::shared_ptr<const CarsInfoObjectsAble> info =
+            carTemplate ? carInfoOf(*carTemplate) : nullptr;
         if (!info || info->isFree || !info->isBuyed(prefs)) {
             continue;
         }

@@ -4,7 +4,9 @@
 
 namespace game {
 
-bool LogicManager::isFreeTrial() const { return engine().prefs().getInt(kFreeTrialKey, 0) == 1; }
+bool LogicManager::isFreeTrial() const {
+    return engine().prefs().getInt(kFreeTrialKey, 0) == 1;
+}
 
 void LogicManager::setisFreeTrial(bool trial) {
     engine().prefs().setInt(kFreeTrialKey, trial ? 1 : 0);

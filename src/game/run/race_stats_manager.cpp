@@ -34,12 +34,24 @@ void RaceStatsManager::onDestroy() {
     }
 }
 
-void RaceStatsManager::Initialize() { currentRaceStats = RaceStats{}; }
-void RaceStatsManager::SetAirTime(float value) { currentRaceStats.airTime = value; }
-void RaceStatsManager::SetMaxHeight(float value) { currentRaceStats.maxHeight = value; }
-void RaceStatsManager::SetMaxDistance(float value) { currentRaceStats.maxDistance = value; }
-void RaceStatsManager::SetFracturesCount(int value) { currentRaceStats.fracturesCount = value; }
-void RaceStatsManager::SetLevelGoal(bool value) { currentRaceStats.reachedLevelGoal = value; }
+void RaceStatsManager::Initialize() {
+    currentRaceStats = RaceStats{};
+}
+void RaceStatsManager::SetAirTime(float value) {
+    currentRaceStats.airTime = value;
+}
+void RaceStatsManager::SetMaxHeight(float value) {
+    currentRaceStats.maxHeight = value;
+}
+void RaceStatsManager::SetMaxDistance(float value) {
+    currentRaceStats.maxDistance = value;
+}
+void RaceStatsManager::SetFracturesCount(int value) {
+    currentRaceStats.fracturesCount = value;
+}
+void RaceStatsManager::SetLevelGoal(bool value) {
+    currentRaceStats.reachedLevelGoal = value;
+}
 void RaceStatsManager::SetAdditionalMoneyCollected(int value) {
     currentRaceStats.additionalMoneyCollected = value;
 }
@@ -66,8 +78,8 @@ void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPo
     s.maxHeight = std::max(0.0f, maxYPos - rampPosition.y);
     s.maxDistance = std::max(0.0f, maxXPos - rampPosition.x);
     s.airTime = airTime;
-    s.totalMoneyEarned = defaultStatsSumizer ? defaultStatsSumizer(s)
-                                             : defaultGoldFormula(s, levelMoneyModifier);
+    s.totalMoneyEarned =
+        defaultStatsSumizer ? defaultStatsSumizer(s) : defaultGoldFormula(s, levelMoneyModifier);
     s.goal.reset();
     if (goalSource_) {
         s.goal = goalSource_(s);

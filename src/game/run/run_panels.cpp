@@ -1,7 +1,7 @@
 #include "game/run/run_panels.hpp"
 
-#include "engine/engine.hpp"
 #include "engine/audio/sound_manager.hpp"
+#include "engine/engine.hpp"
 #include "game/run/race_stats.hpp"
 
 namespace game::run_panels {
@@ -27,9 +27,9 @@ bool shown(engine::Engine& engine, std::string_view name) {
 }
 
 void SetOffAllPn(engine::Engine& engine) {
-    for (const char* name : {"FreeTrialPn", "PauseSplash", "FixWallSplash", "OptionSlash",
-                             "botomButton", "ShopPn", "SpeedLine", "SpecialSkillLeftSplash",
-                             "BtnSkip"}) {
+    for (const char* name :
+         {"FreeTrialPn", "PauseSplash", "FixWallSplash", "OptionSlash", "botomButton", "ShopPn",
+          "SpeedLine", "SpecialSkillLeftSplash", "BtnSkip"}) {
         set(engine, name, false);
     }
 }

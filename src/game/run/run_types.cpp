@@ -74,9 +74,8 @@ void registerRunReport(engine::Engine& engine) {
                {"totalMoneyEarnfinal", stats.totalMoneyEarnfinal},
                {"goal", goalJson(stats.goal)}};
     });
-    engine.setReportSection("score", [](nlohmann::json& out) {
-        out = CurrentScoreListener::numScore();
-    });
+    engine.setReportSection("score",
+                            [](nlohmann::json& out) { out = CurrentScoreListener::numScore(); });
     engine.setReportSection("player", [e](nlohmann::json& out) {
         GameManager* gm = GameManager::InstanceIfExist(*e);
         if (!gm || !gm->Player) {

@@ -27,7 +27,9 @@ ScoreManager* ScoreManager::instance(engine::Engine& engine) {
     return live;
 }
 
-void ScoreManager::start() { LevelScene = StorageLocal::instance(engine())->GetCurrentLevel(); }
+void ScoreManager::start() {
+    LevelScene = StorageLocal::instance(engine())->GetCurrentLevel();
+}
 
 int ScoreManager::score() {
     LevelScene = StorageLocal::instance(engine())->GetCurrentLevel();
@@ -40,10 +42,16 @@ void ScoreManager::setscore(int value) {
     engine().prefs().setInt(kScorePrefix + LevelScene, value);
 }
 
-int ScoreManager::currentscore() const { return engine().prefs().getInt(kCurrentScoreKey, 0); }
-void ScoreManager::setcurrentscore(int value) { engine().prefs().setInt(kCurrentScoreKey, value); }
+int ScoreManager::currentscore() const {
+    return engine().prefs().getInt(kCurrentScoreKey, 0);
+}
+void ScoreManager::setcurrentscore(int value) {
+    engine().prefs().setInt(kCurrentScoreKey, value);
+}
 
-std::string ScoreManager::Getscore() { return std::to_string(score()) + " "; }
+std::string ScoreManager::Getscore() {
+    return std::to_string(score()) + " ";
+}
 
 int ScoreManager::GetScoreAllLevel() const {
     // Every level counts, whichever scene is loaded.
@@ -62,8 +70,12 @@ int ScoreManager::GetscoreByLevel_Int(const std::string& level) const {
     return engine().prefs().getInt(kScorePrefix + level, defaultScoreAmount);
 }
 
-int CurrentScoreListener::numScore() { return numScore_; }
-void CurrentScoreListener::setnumScore(int value) { numScore_ = value; }
+int CurrentScoreListener::numScore() {
+    return numScore_;
+}
+void CurrentScoreListener::setnumScore(int value) {
+    numScore_ = value;
+}
 
 void CurrentScoreListener::awake() {
     CurrentScore = gameObject().getComponent<engine::UIText>();

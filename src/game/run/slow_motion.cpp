@@ -32,9 +32,15 @@ void SlowMotion::update() {
     }
 }
 
-void Pause::onEnable() { engine().time().setTimeScale(0.0f); }
-void Pause::onDisable() { engine().time().setTimeScale(1.0f); }
+void Pause::onEnable() {
+    engine().time().setTimeScale(0.0f);
+}
+void Pause::onDisable() {
+    engine().time().setTimeScale(1.0f);
+}
 
-void ForceQuit::lateUpdate() { gameObject().setActive(false); }
+void ForceQuit::lateUpdate() {
+    gameObject().setActive(false);
+}
 
 }  // namespace game

@@ -5,7 +5,9 @@
 namespace game {
 
 namespace {
-float lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 }  // namespace
 
 void setTimeScaleAndStep(engine::Engine& engine, float scale) {
@@ -30,7 +32,9 @@ void SlowmotionManager::StopSlowmotion() {
     setScale(1.0f);
 }
 
-void SlowmotionManager::setScale(float scale) { setTimeScaleAndStep(engine(), scale); }
+void SlowmotionManager::setScale(float scale) {
+    setTimeScaleAndStep(engine(), scale);
+}
 
 engine::Routine SlowmotionManager::envelope() {
     const SlowmotionParams p = savedParams;

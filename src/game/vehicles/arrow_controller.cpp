@@ -29,7 +29,8 @@ void ArrowController::reflect(engine::TypeBuilder& b) {
 
 void ArrowController::onTriggerEnter(engine::Collider2D& other) {
     // Once the volley is spent the trap stays quiet.
-    if (numcountArrow < numArrow && PhysicsUtils::LayerIsInLayerMask(other.gameObject().layer(), layercol)) {
+    if (numcountArrow < numArrow &&
+        PhysicsUtils::LayerIsInLayerMask(other.gameObject().layer(), layercol)) {
         Action = true;
     }
 }
@@ -70,7 +71,8 @@ void ArrowController::ForceArrow() {
         first->gameObject().setActive(true);
     }
     const engine::Vec3 start = from->position();
-    const engine::Vec3 target = locatePlayer(engine()).value_or(start + engine::Vec3{1.0f, 0.0f, 0.0f});
+    const engine::Vec3 target =
+        locatePlayer(engine()).value_or(start + engine::Vec3{1.0f, 0.0f, 0.0f});
     engine::Vec2 d{target.x - start.x, target.y - start.y};
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     d = len > 0.0f ? engine::Vec2{d.x / len, d.y / len} : engine::Vec2{1.0f, 0.0f};

@@ -24,8 +24,10 @@ void CarParticleController::makeSmoke(bool tilted) {
     if (!ParticleSmokoEffect) {
         return;
     }
-    const engine::Vec3 at = TransFormParticle ? TransFormParticle->position() : transform().position();
-    const engine::Quat rotation = tilted ? engine::Quat::euler(20.0f, -90.0f, 0.0f) : engine::Quat::identity();
+    const engine::Vec3 at =
+        TransFormParticle ? TransFormParticle->position() : transform().position();
+    const engine::Quat rotation =
+        tilted ? engine::Quat::euler(20.0f, -90.0f, 0.0f) : engine::Quat::identity();
     engine::GameObject& smoke =
         engine().resources().instantiate(*ParticleSmokoEffect, at, rotation, &transform());
     Parti = &smoke;

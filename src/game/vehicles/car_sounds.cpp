@@ -2,7 +2,8 @@
 
 namespace game {
 
-engine::SoundHandle playEffect(engine::Engine& engine, std::string_view clip, const engine::EffectPlay& play) {
+engine::SoundHandle playEffect(engine::Engine& engine, std::string_view clip,
+                               const engine::EffectPlay& play) {
     auto* sound = engine.module<engine::SoundManager>();
     return sound ? sound->playEffect(clip, play) : engine::kNoSound;
 }

@@ -124,6 +124,10 @@ void CarbrokenController::breakList(std::vector<engine::Ref<engine::GameObject>>
 
 void CarbrokenController::BrokenObjectSpecial() {
     checkDir2();
+    // In play `Dir` carries the crash strength (hundreds), so the trim's push of at most 5 is
+    // taken along its direction only; unscaled it would shoot 25 g parts off at hundreds of
+    // units per second.
+    const engine::Vec2 along = inMenu() ? Dir : normalizedOrZero(Dir);
     for (auto& ref : ListSpecial) {
         engine::GameObject* part = ref.get();
         if (!part || part->getComponent<engine::Rigidbody2D>()) {
@@ -133,7 +137,7 @@ void CarbrokenController::BrokenObjectSpecial() {
         body.setUseAutoMass(false);
         body.setMass(kSpecialMass);
         body.setGravityScale(kSpecialGravity);
-        throwPiece(*part, Dir * rd);
+        throwPiece(*part, along * rd);
     }
 }
 

@@ -111,7 +111,8 @@ void rotateArrow::onCollisionEnter(const engine::Collision2D& collision) {
         }
         if (collision.contactCount() > 0) {
             if (blood) {
-                blood->transform().setPositionAndRotation(other->transform().position(), transform().rotation());
+                blood->transform().setPositionAndRotation(other->transform().position(),
+                                                          transform().rotation());
             }
             if (engine::Rigidbody2D* body = collision.otherRigidbody.get()) {
                 const engine::Vec3 at = other->transform().position();

@@ -71,6 +71,17 @@ CarRunLink& SimpleCarController::link() {
     return *sceneLink_;
 }
 
+void SimpleCarController::setRunLink(CarRunLink* link) {
+    runLink_ = link;
+    if (_Carbroken) {
+        _Carbroken->setRunLink(link);
+    }
+}
+
+bool SimpleCarController::lostPieces() const {
+    return isBroken || (_Carbroken && _Carbroken->brokenPieces() > 0);
+}
+
 bool SimpleCarController::isTank() const {
     return MyCarInfo && MyCarInfo->isTank;
 }
@@ -118,7 +129,8 @@ void SimpleCarController::start() {
     if (MyCarInfo && !MyCarInfo->nameAudioStart.empty()) {
         playEffect(engine(), MyCarInfo->nameAudioStart, {});
     }
-    engineSound_ = playEffect(engine(), kEngineClip, {.volume = 0.05f, .delay = 0.25f, .loop = true});
+    engineSound_ =
+        playEffect(engine(), kEngineClip, {.volume = 0.05f, .delay = 0.25f, .loop = true});
 }
 
 void SimpleCarController::fixedUpdate() {
@@ -355,7 +367,7 @@ void SimpleCarController::OnOutCar() {
 void SimpleCarController::OnGetDameWhenPlayerCollisionWallChair(const float* damage) {
     if (damage) {
         DamePlayerWhenColl = *damage;
-        engine::log::info("DamePlayerWhenColl " + std::to_string(DamePlayerWhenColl));
+        engine::log::debug("DamePlayerWhenColl " + std::to_string(DamePlayerWhenColl));
     }
 }
 

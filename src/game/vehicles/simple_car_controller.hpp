@@ -59,8 +59,11 @@ public:
     void enterLaunchZone();
     void crashIntoWall(float damage);
 
-    // The run seam; null restores the scene's run controller.
-    void setRunLink(CarRunLink* link) { runLink_ = link; }
+    // Pieces have come off in a crash (isBroken is only the full break-up at the wall).
+    bool lostPieces() const;
+
+    // The run seam, also for the break-up; null restores the scene's run controller.
+    void setRunLink(CarRunLink* link);
 
     float ForceBroken = 1.0f;
     engine::Ref<engine::Transform> postionInstantPlayer;

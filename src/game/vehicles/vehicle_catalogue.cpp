@@ -6,7 +6,8 @@
 
 namespace game {
 
-int chooseStartVehicle(const std::vector<const CarsInfoObjectsAble*>& cars, engine::PrefStore& prefs) {
+int chooseStartVehicle(const std::vector<const CarsInfoObjectsAble*>& cars,
+                       engine::PrefStore& prefs) {
     for (size_t i = 0; i < cars.size(); ++i) {
         const CarsInfoObjectsAble* car = cars[i];
         if (!car || car->isFree || !car->isBuyed(prefs)) {
@@ -28,8 +29,8 @@ int chooseStartVehicle(const std::vector<const CarsInfoObjectsAble*>& cars, engi
     return -1;
 }
 
-void equipOnly(const std::vector<const CarsInfoObjectsAble*>& cars, const CarsInfoObjectsAble& chosen,
-               engine::PrefStore& prefs) {
+void equipOnly(const std::vector<const CarsInfoObjectsAble*>& cars,
+               const CarsInfoObjectsAble& chosen, engine::PrefStore& prefs) {
     for (const CarsInfoObjectsAble* car : cars) {
         if (car) {
             car->setEquiped(prefs, car->id == chosen.id);

@@ -9,31 +9,42 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/anim_module.hpp"
 #include "engine/assets/prefab.hpp"
 #include "engine/assets/resources.hpp"
+#include "engine/audio/sound_manager.hpp"
+#include "engine/camera/camera_module.hpp"
 #include "engine/engine.hpp"
+#include "engine/particles/particle_module.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/pose2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/physics/wheel_joint2d.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/sprite_assets.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_types.hpp"
 #include "game/core/cars_info_objects_able.hpp"
 #include "game/core/core_state.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/game_types.hpp"
+#include "game/ragdoll/player_controller.hpp"
+#include "game/ragdoll/stickman_physics_controller.hpp"
+#include "game/vehicles/simple_car_controller.hpp"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
+using engine::Vec3;
 using game::CarsInfoObjectsAble;
 
 const std::vector<std::string> kParts = {"head", "Neck", "body", "hip", "HL1", "HL2", "HR1",
-                                         "HR2", "LL1", "LL2", "LR1", "LR2", "IT1", "IT2"};
+                                         "HR2",  "LL1",  "LL2",  "LR1", "LR2", "IT1", "IT2"};
 const std::vector<std::string> kVehicles = {"Standart", "MotorBike", "Tank", "SportCar"};
 
 engine::EngineConfig config() {
@@ -44,6 +55,12 @@ engine::EngineConfig config() {
 
 float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// An angle in degrees folded into [-180, 180).
+float signedAngle(float degrees) {
+    float a = std::fmod(degrees + 180.0f, 360.0f);
+    return (a < 0.0f ? a + 360.0f : a) - 180.0f;
 }
 
 // The part a stickman object draws ("stickman_HL1" -> "HL1"); empty for other objects.
@@ -66,8 +83,16 @@ void collect(GameObject& o, std::vector<GameObject*>& out) {
 
 class ContentTest : public ::testing::Test {
 protected:
+    // The set-up of a real run: game types, sprites, sound, interface and camera.
     ContentTest() : engine_(config()) {
         game::registerGameTypes(engine_);
+        engine::registerRenderTypes(engine_.types());
+        engine::addSpriteLoader(engine_.resources());
+        engine::SoundManager::install(engine_);
+        engine::installUi(engine_);
+        engine::CameraModule::install(engine_);
+        engine::AnimationModule::install(engine_);
+        engine::ParticleModule::install(engine_);
         game::startCore(engine_);
         engine_.resources().attach();
     }
@@ -93,8 +118,13 @@ protected:
         }
     }
 
-    // Switches off the game's drive components so that a test can drive the motors itself.
+    // Switches off the game's drive components so that a test can drive the motors itself,
+    // and puts the centre of mass where the drive train would.
     static void switchOffDriving(GameObject& car) {
+        if (engine::Transform* com = car.transform().find("CenterOfMass")) {
+            Vec3 p = com->localPosition();
+            car.getComponent<engine::Rigidbody2D>()->setCenterOfMass({p.x, p.y});
+        }
         for (auto& c : car.components()) {
             std::string_view type = c->typeInfo().name;
             if (type == "SimpleCarController" || type == "WheelJointCarMovement") {
@@ -146,8 +176,7 @@ TEST_P(StickmanTemplate, HasFourteenPartsOnThirteenHinges) {
         for (auto* h : p.getComponents<engine::HingeJoint2D>()) {
             ++hinges;
             ASSERT_NE(h->connectedBody(), nullptr);
-            EXPECT_NE(partOf(h->connectedBody()->gameObject()), "")
-                << "hinged to another part";
+            EXPECT_NE(partOf(h->connectedBody()->gameObject()), "") << "hinged to another part";
             EXPECT_FALSE(h->autoConfigureConnectedAnchor());
             EXPECT_TRUE(h->useLimits());
             // The authored pose must lie inside the limits, or the joint snaps at once.
@@ -156,8 +185,8 @@ TEST_P(StickmanTemplate, HasFourteenPartsOnThirteenHinges) {
             EXPECT_LT(h->lowerAngle(), h->upperAngle());
             // Both anchors on the same point: the art's joint table.
             Vec2 own = engine::transformPoint2D(p.transform(), h->anchor());
-            Vec2 other = engine::transformPoint2D(h->connectedBody()->transform(),
-                                                  h->connectedAnchor());
+            Vec2 other =
+                engine::transformPoint2D(h->connectedBody()->transform(), h->connectedAnchor());
             EXPECT_LT(distance(own, other), 0.005f);
         }
     }
@@ -213,7 +242,8 @@ TEST_P(VehicleTemplate, DrivesRightOnItsMotorsWithWheelsAttached) {
     run(3.0);
     float x1 = car.transform().position().x;
     EXPECT_GT(x1 - x0, 8.0f) << "negative wheel speed drives right";
-    EXPECT_LT(std::abs(car.transform().eulerAngles().z), 30.0f) << "stays on its wheels";
+    EXPECT_LT(std::abs(signedAngle(car.transform().eulerAngles().z)), 30.0f)
+        << "stays on its wheels";
     for (auto* w : wheels) {
         ASSERT_NE(w->joint(), nullptr) << "wheel joint intact";
         Vec2 anchor = engine::transformPoint2D(car.transform(), w->anchor());
@@ -295,7 +325,45 @@ TEST_F(ContentTest, LevelZeroIsBuildIndexThreeWithItsBridge) {
     // The launch zone ends at the wall's face, so that the thrown stickman leaves it there.
     EXPECT_NEAR(trigger->bounds().max.x, wall->getComponent<engine::Collider2D>()->bounds().min.x,
                 0.3f);
-    EXPECT_GT(wall->transform().position().y, 4.0f) << "the wall stands on the top of the ramp";
+    // The wall rises about a hood's height above the top of the deck: the vehicle hits it, the
+    // seated stickman flies over it.
+    float deckTop = bridge->getComponent<engine::Collider2D>()->bounds().max.y;
+    float wallTop = wall->getComponent<engine::Collider2D>()->bounds().max.y;
+    EXPECT_GT(deckTop, 3.0f);
+    EXPECT_GT(wallTop - deckTop, 0.8f);
+    EXPECT_LT(wallTop - deckTop, 1.6f);
+}
+
+TEST_F(ContentTest, LevelZeroSeatsTheStickmanInTheFreeCar) {
+    engine_.scenes().switchNow("LV0");
+    run(1.0);
+    ASSERT_TRUE(engine_.failure().empty()) << engine_.failure();
+    auto cars = engine_.findObjectsOfType<game::SimpleCarController>();
+    auto players = engine_.findObjectsOfType<game::PlayerController>();
+    ASSERT_EQ(cars.size(), 1u);
+    ASSERT_EQ(players.size(), 1u);
+    ASSERT_NE(cars[0]->MyCarInfo.get(), nullptr);
+    EXPECT_EQ(cars[0]->MyCarInfo->id, "standart") << "a fresh store plays the free car";
+    GameObject& car = cars[0]->gameObject();
+    GameObject& player = players[0]->gameObject();
+    // Settled on its wheels at the start line, the stickman still in his seat.
+    EXPECT_GT(car.transform().position().y, 0.4f);
+    EXPECT_LT(std::abs(car.transform().position().x - 20.0f), 0.5f);
+    engine::Transform* seat = car.transform().find("SeatPoint");
+    ASSERT_NE(seat, nullptr);
+    EXPECT_LT(distance(engine::transformPoint2D(*seat, {0, 0}),
+                       engine::transformPoint2D(player.transform(), {0, 0})),
+              0.15f);
+    EXPECT_EQ(player.getComponentsInChildren<engine::HingeJoint2D>().size(), 13u + 2u)
+        << "the body hinges and one grip per hand";
+    // A limb touching the wall at the crash must not count as standing on the ground, or the
+    // launch is skipped; the road must count.
+    GameObject* wall = engine_.findWithTag("WALL");
+    ASSERT_NE(wall, nullptr);
+    for (auto* limb : player.getComponentsInChildren<game::StickmanPhysicsController>()) {
+        EXPECT_EQ(limb->groundedLayerMask & (1 << wall->layer()), 0);
+        EXPECT_NE(limb->groundedLayerMask & (1 << 8), 0);
+    }
 }
 
 }  // namespace

@@ -110,12 +110,12 @@ protected:
         {
             engine::Engine::Batch batch(engine_);
             s.root = &part("body", nullptr, at, game::PhysicsLimbType::root);
-            s.thigh = &part("LL1", s.root, at + engine::Vec2{0.0f, -0.5f},
-                            game::PhysicsLimbType::child);
+            s.thigh =
+                &part("LL1", s.root, at + engine::Vec2{0.0f, -0.5f}, game::PhysicsLimbType::child);
             hinge(*s.thigh, *s.root);
             for (const char* name : {"IT1", "IT2"}) {
-                engine::GameObject& hand = part(name, s.root, at + engine::Vec2{0.3f, 0.0f},
-                                                game::PhysicsLimbType::child);
+                engine::GameObject& hand =
+                    part(name, s.root, at + engine::Vec2{0.3f, 0.0f}, game::PhysicsLimbType::child);
                 hinge(hand, *s.root);
                 hand.addComponent<game::StickmanhandControl>();
                 s.hands.push_back(&hand);

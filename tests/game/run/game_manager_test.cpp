@@ -6,13 +6,15 @@
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/level/bridge_wall.hpp"
 #include "game/ragdoll/stickman_player.hpp"
 #include "game/run/input_manager.hpp"
 #include "game/run/logic_manager.hpp"
 #include "game/run/run_ads.hpp"
 #include "game/run/run_panels.hpp"
+#include "game/run/run_test_support.hpp"
+#include "game/run/slowmotion_manager.hpp"
 #include "game/run/ui_countime_end.hpp"
-#include "run_test_support.hpp"
 
 namespace {
 
@@ -203,6 +205,27 @@ TEST_F(GameManagerTest, OutOfCarSlowMotionStartsOnceAndOnlyWithAWall) {
     EXPECT_FALSE(game::run_panels::shown(engine_, "botomButton"));
 }
 
+TEST_F(GameManagerTest, OutOfCarSlowMotionAtAWallStartsOncePerRun) {
+    openRun();
+    engine::GameObject& wall =
+        engine_.createObject("Wall", &engine_.findWithTag("Bridge")->transform());
+    auto& bridge = engine_.findWithTag("Bridge")->addComponent<game::bridgeWall>();
+    bridge._Wall = &wall.transform();
+    gm().bridgeScr = &bridge;
+    auto& sm = *game::SlowmotionManager::instance(engine_);
+
+    game::PostEvent(gm(), game::EventID::OnOutCar);
+    EXPECT_TRUE(gm().isSlowmotion);
+    EXPECT_TRUE(sm.playing());
+    seconds(0.6);
+    EXPECT_FLOAT_EQ(engine_.time().timeScale(), 0.02f);
+
+    // A limb leaving the seat zone posts it again: the running slow motion stops, none starts.
+    game::PostEvent(gm(), game::EventID::OnOutCar);
+    EXPECT_FALSE(sm.playing());
+    EXPECT_EQ(engine_.time().timeScale(), 1.0f);
+}
+
 TEST_F(GameManagerTest, RestartWritesTheLevelOfTheBuildIndex) {
     openLevel("LV2");
     gm().LoadCurrentScene();
@@ -222,6 +245,8 @@ TEST_F(GameManagerTest, PauseStopsTimeOnlyWhenRunningAndResumesOnlyFromZero) {
     gm().Pause(true);
     EXPECT_EQ(engine_.time().timeScale(), 0.0f);
     EXPECT_TRUE(gm().pause);
+    seconds(1.0);  // frames go on while paused: nothing steps, nothing hangs
+    EXPECT_EQ(engine_.time().timeScale(), 0.0f);
     gm().Pause(true);
     EXPECT_EQ(engine_.time().timeScale(), 0.0f);
     gm().Pause(false);

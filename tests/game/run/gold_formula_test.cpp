@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/run/race_stats.hpp"
-#include "run_test_support.hpp"
+#include "game/run/run_test_support.hpp"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(GoldFormula, PaysTheRunInMultiplesOfFive) {
 
 TEST(GoldFormula, NeverSetBonusesAreStillPartOfTheSum) {
     RaceStats s;
-    s.reachedLevelGoal = true;  // 1500 points
+    s.reachedLevelGoal = true;                         // 1500 points
     EXPECT_EQ(game::defaultGoldFormula(s, 1.0f), 65);  // 1500^1.3 / 200 = 68.7
     RaceStats t;
     t.additionalMoneyCollected = 1462;
@@ -67,8 +67,8 @@ TEST(GoldFormula, CarBonusCountsWholeHundredsOnly) {
         int paid;
     };
     const Case cases[] = {
-        {99, 50, 99}, {250, 10, 270}, {1234, 15, 1414}, {65, 10, 65}, {325, 15, 370}, {0, 30, 0},
-        {100, 0, 100},
+        {99, 50, 99},   {250, 10, 270}, {1234, 15, 1414}, {65, 10, 65},
+        {325, 15, 370}, {0, 30, 0},     {100, 0, 100},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game::goldWithCarBonus(c.earned, c.percent), c.paid)
@@ -114,8 +114,8 @@ TEST_F(CalculateStatsTest, ACompletedGoalAddsItsBonusAtTheLevelsBuildIndex) {
     stats().setGoalSource([](const RaceStats& s) {
         game::LevelGoal g;
         g.Stats.numStats = 30;
-        g.progress = s.maxDistance >= 200.0f ? game::GoalProgress::completed
-                                             : game::GoalProgress::failed;
+        g.progress =
+            s.maxDistance >= 200.0f ? game::GoalProgress::completed : game::GoalProgress::failed;
         return g;
     });
     stats().SetFracturesCount(9);

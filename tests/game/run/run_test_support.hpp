@@ -7,8 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/anim_module.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/audio/sound_manager.hpp"
 #include "engine/base/log.hpp"
+#include "engine/camera/camera_module.hpp"
 #include "engine/engine.hpp"
+#include "engine/particles/particle_module.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_assets.hpp"
+#include "engine/ui/ui_types.hpp"
 #include "game/core/core_state.hpp"
 #include "game/game_types.hpp"
 #include "game/run/game_manager.hpp"
@@ -40,10 +48,20 @@ private:
 
 class RunTest : public ::testing::Test {
 protected:
+    // The set-up of a real run: game types, sprites, sound, interface and camera.
     RunTest() : engine_(config()) {
         game::registerGameTypes(engine_);
+        engine::registerRenderTypes(engine_.types());
+        engine::addSpriteLoader(engine_.resources());
+        engine::SoundManager::install(engine_);
+        engine::installUi(engine_);
+        engine::CameraModule::install(engine_);
+        engine::AnimationModule::install(engine_);
+        engine::ParticleModule::install(engine_);
         game::startCore(engine_);
-        engine_.scenes().setBuildList({"MainGamePlay", "Loading", "SelectMap", "LV0", "LV1", "LV2"});
+        engine_.resources().attach();
+        engine_.scenes().setBuildList(
+            {"MainGamePlay", "Loading", "SelectMap", "LV0", "LV1", "LV2"});
     }
 
     // Opens a scene named `name` holding what a level needs for the end of a run; the ramp
@@ -54,9 +72,12 @@ protected:
             bridge.setTag("Bridge");
             bridge.transform().setPosition(ramp);
             e.createObject("RaceStatsManager").addComponent<game::RaceStatsManager>();
-            for (const char* panel : {"botomButton", "btnHomeSplash", "OptionSlash", "RaceFinish",
-                                      "Btnx2GoldInRaceFinish", "x2popup", "FreeTrialPn"}) {
+            for (const char* panel : {"botomButton", "btnHomeSplash", "OptionSlash"}) {
                 e.createObject(panel);
+            }
+            for (const char* hidden :
+                 {"RaceFinish", "Btnx2GoldInRaceFinish", "x2popup", "FreeTrialPn"}) {
+                e.createObject(hidden).setActive(false);
             }
             e.createObject("GameManager").addComponent<game::GameManager>();
         });

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "game/run/run_test_support.hpp"
 #include "game/run/slowmotion_manager.hpp"
-#include "run_test_support.hpp"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -22,13 +23,17 @@ TEST(CarWallCrash, ThresholdsChooseHowTheCarBreaks) {
     };
     const Case cases[] = {
         {"unarmed light knock: grade 0 only", false, false, 50, 2, 0, 0, 0, 0, false, false},
-        {"unarmed at DameNormal1: grade 1 and trim", false, false, 100, 2, 2, 0, 2, 0, false, false},
+        {"unarmed at DameNormal1: grade 1 and trim", false, false, 100, 2, 2, 0, 2, 0, false,
+         false},
         {"unarmed just under DameNormal2", false, false, 299.9f, 2, 2, 0, 2, 0, false, false},
         {"unarmed at DameNormal2: every grade", false, false, 300, 2, 2, 2, 2, 0, false, false},
         {"unarmed huge hit still no launch", false, false, 900, 2, 2, 2, 2, 0, false, false},
-        {"open wall, no arming: grade 0, trim, launch", false, true, 50, 2, 0, 0, 2, 1, true, false},
-        {"armed below the break limit: everything goes", true, true, 60, 2, 2, 2, 2, 1, true, false},
-        {"armed at exactly the break limit: not apart", true, true, 500, 2, 2, 2, 2, 1, true, false},
+        {"open wall, no arming: grade 0, trim, launch", false, true, 50, 2, 0, 0, 2, 1, true,
+         false},
+        {"armed below the break limit: everything goes", true, true, 60, 2, 2, 2, 2, 1, true,
+         false},
+        {"armed at exactly the break limit: not apart", true, true, 500, 2, 2, 2, 2, 1, true,
+         false},
         {"armed above the break limit: breaks apart", true, true, 600, 2, 2, 2, 2, 1, true, true},
     };
     for (const Case& c : cases) {
@@ -38,7 +43,9 @@ TEST(CarWallCrash, ThresholdsChooseHowTheCarBreaks) {
         rig.car->isOpenWallColl = c.openWall;
         rig.car->isOpenWallcoll2 = c.openWall;
         rig.car->countGas = 1.0f;
+        ASSERT_FALSE(rig.car->lostPieces());
         rig.car->crashIntoWall(c.damage);
+        EXPECT_TRUE(rig.car->lostPieces()) << c.what;
         EXPECT_EQ(CarRig::looseCount(rig.grade0), c.grade0) << c.what;
         EXPECT_EQ(CarRig::looseCount(rig.grade1), c.grade1) << c.what;
         EXPECT_EQ(CarRig::looseCount(rig.grade2), c.grade2) << c.what;
@@ -161,6 +168,23 @@ TEST(CarBreakUp, SpecialPartsArePreparedOnTheirLayer) {
     for (auto* part : rig.specials) {
         EXPECT_EQ(part->layer(), game::CarbrokenController::kSpecialLayer);
         EXPECT_NE(part->getComponent<engine::Collider2D>(), nullptr);
+    }
+}
+
+// The crash direction arrives scaled by the damage; light trim still gets only a small push.
+TEST(CarBreakUp, TrimDropsAwayAfterAHardCrash) {
+    engine::Engine e;
+    CarRig rig(e);
+    for (auto* part : rig.specials) {
+        part->getComponent<engine::Collider2D>()->setIsTrigger(true);  // no knocks from neighbours
+    }
+    rig.car->isMaxForce = true;
+    rig.car->isOpenWallColl = true;
+    rig.car->crashIntoWall(600);
+    rig.runSeconds(0.05f);
+    for (auto* part : rig.specials) {
+        const engine::Vec2 v = part->getComponent<engine::Rigidbody2D>()->velocity();
+        EXPECT_LT(std::sqrt(v.x * v.x + v.y * v.y), 10.0f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collision2d.hpp"
 #include "engine/storage/pref_store.hpp"
 #include "vehicle_rig.hpp"
 
@@ -192,6 +193,28 @@ TEST(SimpleCarController, LeavingTheCarEndsDriving) {
     game::EventDispatcher::instance(menuEngine)->PostEvent(game::EventID::OnOutCar);
     EXPECT_FALSE(demo.car->isDeath) << "the start-screen demo keeps driving";
     EXPECT_TRUE(demo.car->PlayerOutcar);
+}
+
+TEST(SimpleCarController, KeepsTheDamageALimbReportedOnTheSeat) {
+    engine::Engine e;
+    CarRig rig(e);
+    game::EventDispatcher::instance(e)->PostEvent(
+        game::EventID::OnGetDameWhenPlayerCollisionWallChair, game::EventParam(42.5f));
+    EXPECT_FLOAT_EQ(rig.car->DamePlayerWhenColl, 42.5f);
+}
+
+TEST(SimpleCarController, RunningIntoAnEnemyAsksForSlowMotionWhileSeated) {
+    engine::Engine e;
+    CarRig rig(e);
+    engine::GameObject& enemy = e.createObject("Enemy");
+    enemy.setTag("Enemy");
+    engine::Collision2D hit;
+    hit.otherObject = &enemy;
+    rig.car->onCollisionEnter(hit);
+    EXPECT_EQ(rig.link.slowMotions, 1);
+    rig.car->PlayerOutcar = true;
+    rig.car->onCollisionEnter(hit);
+    EXPECT_EQ(rig.link.slowMotions, 1);
 }
 
 // The launch zone arms the car only above the throttle threshold.

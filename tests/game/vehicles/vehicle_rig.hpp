@@ -45,7 +45,8 @@ public:
 
 struct CarRig {
     explicit CarRig(engine::Engine& e, std::shared_ptr<game::CarsInfoObjectsAble> carInfo = {})
-        : engine(e), info(carInfo ? std::move(carInfo) : std::make_shared<game::CarsInfoObjectsAble>()) {
+        : engine(e),
+          info(carInfo ? std::move(carInfo) : std::make_shared<game::CarsInfoObjectsAble>()) {
         game::EventDispatcher::instance(e);  // the bus exists, as in a level
         {
             engine::Engine::Batch batch(e);
@@ -86,13 +87,16 @@ struct CarRig {
             wallPiece = &e.createObject("Wall", &body->transform());
             car->Chair = {chair};
             car->wall = {wallPiece};
-            for (auto* o : grade0) broken->ListObjectNormalDame.emplace_back(o);
-            for (auto* o : grade1) broken->ListObjectNormalDame1.emplace_back(o);
-            for (auto* o : grade2) broken->ListObjectNormalDame2.emplace_back(o);
-            for (auto* o : specials) broken->ListSpecial.emplace_back(o);
+            for (auto* o : grade0)
+                broken->ListObjectNormalDame.emplace_back(o);
+            for (auto* o : grade1)
+                broken->ListObjectNormalDame1.emplace_back(o);
+            for (auto* o : grade2)
+                broken->ListObjectNormalDame2.emplace_back(o);
+            for (auto* o : specials)
+                broken->ListSpecial.emplace_back(o);
         }
         car->setRunLink(&link);
-        broken->setRunLink(&link);
         e.frame();  // starts
     }
 
@@ -101,7 +105,8 @@ struct CarRig {
     }
     static int looseCount(const std::vector<engine::GameObject*>& pieces) {
         int n = 0;
-        for (auto* p : pieces) n += loose(p) ? 1 : 0;
+        for (auto* p : pieces)
+            n += loose(p) ? 1 : 0;
         return n;
     }
     int wallPosts() const {
@@ -111,7 +116,8 @@ struct CarRig {
     }
     void runSeconds(float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f) + 1;
-        for (int i = 0; i < frames; ++i) engine.frame();
+        for (int i = 0; i < frames; ++i)
+            engine.frame();
     }
 
     engine::Engine& engine;

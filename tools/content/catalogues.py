@@ -1,0 +1,29 @@
+"""The outfit catalogue ("skins") and the map record of LV0 ("Maps")."""
+
+from content_common import data_asset
+from stickman import PARTS
+
+
+def parts(prefix="stickman_"):
+    return [{"Component": p, "SpriteCpn": prefix + p} for p in PARTS]
+
+
+def generate(write):
+    # The free black stickman (tinted at run time) and the plain one the menu demo wears.
+    write("Resources/skins/Black.json", data_asset("PlayerSkinsObjectsAble", {
+        "object_name": "Black", "object_key": "black",
+        "object_description": "The classic. Takes every hit.", "isFree": True,
+        "icon": "stickman_head", "Banner": "stickman_body", "price": 0, "Cpn": parts()}))
+    write("Resources/skins/Template.json", data_asset("PlayerSkinsObjectsAble", {
+        "object_name": "Template", "object_key": "template",
+        "object_description": "Plain white, for the showroom.", "isTempPlate": True,
+        "icon": "stickman_head", "Banner": "stickman_body", "price": 500, "Cpn": parts()}))
+    write("Resources/Maps/Missions/LV0.json", data_asset("MissionOnMapScriptObjectAble", {
+        "ID": "lv0",
+        "MissionMap": {"Mission1": "Fly 100 m", "Mission2": "Fly 150 m",
+                       "Mission3": "Fly 200 m", "MissionVal1": 10, "MissionVal2": 20,
+                       "MissionVal3": 30},
+        "ListMissionChild": [{}, {}, {}]}))
+    write("Resources/Maps/LV0.json", data_asset("MapsInfoScriptObjectAble", {
+        "IDMAP": "lv0", "ID": 0, "MapName": "LV0", "IsFree": True,
+        "MapMission": "Maps/Missions/LV0", "Prices": 10000}))

@@ -5,9 +5,11 @@ The bridge pivots at x 60 (distances are measured from it); the vehicle starts a
 reaches the wall at about x 83.5, 4.8 m up.
 """
 
+import json
 import math
+import os
 
-from content_common import (LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
+from content_common import (ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
                             comp, has, obj, polygon, r, ref, rotate, sprite, vec)
 import vehicles
 
@@ -119,6 +121,14 @@ def ramp(ids, name, x, scale):
                components=[polygon(tri, friction=0.6), post, sprite("ramp", "Default", 0)])
 
 
+def pillar(ids, name, x, blocks):
+    """A brick pillar of 4 m blocks standing on the road, in the flight path past the wall."""
+    parts = [obj(ids.take(), "Block", (0, 2.0 + 4.0 * i), layer=LAYER_GROUND,
+                 components=[box((1, 4), friction=0.6), sprite("wall", "Default", -3)])
+             for i in range(blocks)]
+    return obj(ids.take(), name, (x, 0), layer=LAYER_GROUND, children=parts)
+
+
 def pyramid(ids, x, rows):
     out = []
     for row in range(rows):
@@ -129,7 +139,11 @@ def pyramid(ids, x, rows):
 
 
 def obstacles(ids):
-    objs = pyramid(ids, 108.0, 3)
+    # Two pillars 15 and 33 m past the wall catch low and middle throws; crates sit on top.
+    objs = [pillar(ids, "PillarNear", 99.0, 2), crate(ids, "Crate", (99.0, 8.5)),
+            pillar(ids, "PillarFar", 117.0, 3), crate(ids, "Crate", (117.0, 12.5)),
+            crate(ids, "Crate", (117.0, 13.5))]
+    objs += pyramid(ids, 108.0, 3)
     objs += [tyres(ids, (122.0, 0.44)), tyres(ids, (122.0, 1.33)), tyres(ids, (123.0, 0.44))]
     objs += [cone(ids, (134.0 + 2.0 * i, 0.35)) for i in range(4)]
     objs += [crate(ids, "Crate", (150.0 + (i % 2), 0.5 + (i // 2))) for i in range(6)]
@@ -193,11 +207,24 @@ def placeholder(name):
         obj(ids.take(), f"Placeholder {name}")]}
 
 
-SCENES = ["MainGamePlay", "Loading", "SelectMap", "LV0", "Sandbox"]
+GAME_SCENES = ["MainGamePlay", "Loading", "SelectMap", "LV0"]
+
+
+def build_list():
+    """The game's scenes first (build indices 0-3), then the engine's own test scenes: those
+    already listed in the build list keep their order, Sandbox is always there."""
+    path = os.path.join(ASSETS, "Scenes", "build.json")
+    others = []
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            others = [n for n in json.load(f).get("scenes", []) if n not in GAME_SCENES]
+    if "Sandbox" not in others:
+        others.insert(0, "Sandbox")
+    return GAME_SCENES + others
 
 
 def generate(write):
     write("Scenes/LV0.json", build())
     for name in ("MainGamePlay", "Loading", "SelectMap"):
         write(f"Scenes/{name}.json", placeholder(name))
-    write("Scenes/build.json", {"format": 1, "scenes": SCENES})
+    write("Scenes/build.json", {"format": 1, "scenes": build_list()})

@@ -158,8 +158,10 @@ def bike_template(v):
         # Frame under the seat, kept behind the rider's shins.
         polygon([(-0.85, -0.15), (-0.2, -0.15), (-0.2, 0.0), (-0.85, 0.04)], friction=0.5),
         box_between((0.56, -0.30), (0.70, 0.48), friction=0.5),
+        # Fairing ahead of the front wheel: the body, not the tyre, meets the wall first.
+        box_between((0.70, -0.05), (1.08, 0.40), friction=0.5),
     ]
-    children.append(obj(ids.take(), "BodySprite", (0, 0.05), scale=(0.55, 0.55),
+    children.append(obj(ids.take(), "BodySprite", (0.1, 0.05), scale=(0.62, 0.55),
                         components=[sprite("car_body", "Default", 0, v.tint)]))
     com_id = ids.take()
     children.append(obj(com_id, "CenterOfMass", v.com))
@@ -173,6 +175,14 @@ def bike_template(v):
     chair_id = ids.take()
     children.append(obj(chair_id, "Chair", tag="WallChair", layer=LAYER_VEHICLE, components=[
         box_between((-0.55, 0.04), (-0.22, 0.075), friction=0.8)]))
+    # Seat hump behind the rider and foot pegs under his soles: he cannot slide back off the
+    # seat, and his feet never reach the road (a grounded rider is not thrown at the wall).
+    back_id = ids.take()
+    children.append(obj(back_id, "SeatBack", tag="WallChair", layer=LAYER_VEHICLE, components=[
+        box_between((-0.66, 0.04), (-0.58, 0.40), friction=0.5)]))
+    pegs_id = ids.take()
+    children.append(obj(pegs_id, "FootPegs", tag="WallChair", layer=LAYER_VEHICLE, components=[
+        box_between((-0.18, -0.58), (0.22, -0.52), friction=0.9)]))
     children.append(obj(ids.take(), "OUTCAR", tag="OUTCAR", layer=LAYER_VEHICLE, components=[
         box_between((-0.7, -0.2), (0.6, 1.5), trigger=True)]))
     children.append(obj(ids.take(), "CheckOutCar", tag="CheckOutCar", layer=LAYER_VEHICLE,
@@ -211,7 +221,8 @@ def bike_template(v):
             "useMotor": False,
             "maxMotorTorque": r(v.info["MaxMotorForce"]),
         }))
-    root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id], [], grades)
+    root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id],
+                                  [back_id, pegs_id], grades)
     ground_clearance = v.wheel_radius - v.wheels[0][1]
     return template(obj(root_id, v.name, (START_X, ground_clearance + 0.02), layer=LAYER_VEHICLE,
                         components=root_comps, children=children))
@@ -265,7 +276,7 @@ VEHICLES = [
             info=car_info("standart", "Standart", "Old pickup. Starts every time.",
                           (4, 5, 4, 4), 0, 0, isFree=True, MaxFwdSpeed=-5000,
                           AccelerationRate=2500, MaxMotorForce=450, theAbilityToBreak=120,
-                          DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=1800,
+                          DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=2000,
                           OffsetCam=[8.5, 5])),
     # Sports car: long, low, light, stiff springs and a fast motor.
     Vehicle("SportCar", sx=1.08, tint=(1.0, 0.86, 0.35, 1), mass=45, wheel_mass=3,
@@ -274,7 +285,7 @@ VEHICLES = [
             info=car_info("sportcar", "SportCar", "Fast and light. Hits the wall hardest.",
                           (3, 3, 7, 9), 2500, 10, MaxFwdSpeed=-7000, AccelerationRate=3600,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=140,
-                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2000,
+                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2200,
                           OffsetCam=[10, 5])),
     # Tank: heavy, four small wheels always driven, slow to build speed.
     Vehicle("Tank", sx=1.05, tint=(0.55, 0.66, 0.42, 1), mass=150, wheel_mass=8,

@@ -72,15 +72,8 @@ void CameraFollow::reflect(engine::TypeBuilder& b) {
         .method("StopTempFollow", &CameraFollow::StopTempFollow);
 }
 
-namespace {
-engine::Ref<CameraFollow>& followInstance() {
-    static engine::Ref<CameraFollow> instance;
-    return instance;
-}
-}  // namespace
-
 CameraFollow* CameraFollow::instance(engine::Engine& engine) {
-    CameraFollow* live = followInstance().get();
+    CameraFollow* live = instance_.get();
     if (live && &live->engine() == &engine) {
         return live;
     }
@@ -88,7 +81,7 @@ CameraFollow* CameraFollow::instance(engine::Engine& engine) {
 }
 
 void CameraFollow::awake() {
-    followInstance() = this;
+    instance_ = this;
     const float size = engine().prefs().getFloat(kCameraSizeKey, 10.0f);
     cam = gameObject().getComponent<engine::Camera>();
     if (cam) {
@@ -104,8 +97,8 @@ void CameraFollow::awake() {
 }
 
 void CameraFollow::onDestroy() {
-    if (followInstance().get() == this) {
-        followInstance() = nullptr;
+    if (instance_.get() == this) {
+        instance_ = nullptr;
     }
 }
 

@@ -121,6 +121,7 @@ private:
     engine::Ref<engine::Transform> _target;
     bool hasState_ = false;
     engine::Coroutine stateCoroutine_;
+    static inline engine::Ref<CameraFollow> instance_;
 };
 
 // A trigger that cuts the camera to a point of interest once and zooms out.

@@ -63,7 +63,8 @@ void GalleryDirector::update() {
             sound->playEffect(effectClip);
         }
         // A non-positive interval plays the effect once.
-        nextEffect_ = effectInterval > 0.0f ? nextEffect_ + effectInterval : std::numeric_limits<float>::infinity();
+        nextEffect_ = effectInterval > 0.0f ? nextEffect_ + effectInterval
+                                            : std::numeric_limits<float>::infinity();
     }
     showGold(clock_ - counterStart_);
     if (dial && dialSeconds > 0.0f) {

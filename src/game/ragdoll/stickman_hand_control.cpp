@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/core/physics_utils.hpp"
 
@@ -29,6 +30,11 @@ void StickmanhandControl::reflect(engine::TypeBuilder& b) {
 }
 
 void StickmanhandControl::SetIsGrabMobile(engine::Rigidbody2D* RigiGrab, bool /*state*/) {
+    // Without a body the hinge would pin the hand to the world and hang the stickman in the air.
+    if (!RigiGrab) {
+        engine::log::warn("StickmanhandControl: nothing to grip on " + gameObject().name());
+        return;
+    }
     engine::HingeJoint2D& joint = makeGrip(gameObject(), RigiGrab, breakForce);
     hin = &joint;
     grips_.emplace_back(&joint);
@@ -60,6 +66,9 @@ void StickmanHandGrabRocket::onTriggerEnter(engine::Collider2D& other) {
 }
 
 void StickmanHandGrabRocket::SetIsGrabMobile(engine::Rigidbody2D* RigiGrab) {
+    if (!RigiGrab) {
+        return;
+    }
     makeGrip(gameObject(), RigiGrab, kRocketGripLimit);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/run/game_manager.hpp"
@@ -27,6 +28,12 @@ UICountimeEnd& UICountimeEnd::find(engine::Engine& engine) {
     root.setActive(false);
     engine::Canvas& canvas = root.addComponent<engine::Canvas>();
     canvas.sortOrder = 50;
+    engine::GameObject& backdrop = engine.createObject("Backdrop", &root.transform());
+    engine::UIRect& backRect = backdrop.addComponent<engine::UIRect>();
+    backRect.anchorMin = {0.5f, 0.6f};
+    backRect.anchorMax = {0.5f, 0.6f};
+    backRect.sizeDelta = {220.0f, 180.0f};
+    backdrop.addComponent<engine::UIImage>().color = {0.0f, 0.0f, 0.0f, 0.35f};
     engine::GameObject& textObject = engine.createObject("Countdown", &root.transform());
     engine::UIRect& rect = textObject.addComponent<engine::UIRect>();
     rect.anchorMin = {0.5f, 0.6f};

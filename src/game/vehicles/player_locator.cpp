@@ -1,12 +1,16 @@
 #include "game/vehicles/player_locator.hpp"
 
 #include "engine/engine.hpp"
+#include "game/run/game_manager.hpp"
 
 namespace game {
 
 std::optional<engine::Vec3> locatePlayer(engine::Engine& engine) {
-    if (engine::GameObject* player = engine.findWithTag("Player")) {
-        return player->transform().position();
+    if (GameManager* gm = GameManager::InstanceIfExist(engine); gm && gm->Player) {
+        return gm->Player->transform().position();
+    }
+    if (engine::GameObject* limb = engine.findWithTag("Player")) {
+        return limb->transform().position();
     }
     return std::nullopt;
 }

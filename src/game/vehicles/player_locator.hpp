@@ -10,7 +10,8 @@ class Engine;
 
 namespace game {
 
-// Where the player stickman is (its first object tagged "Player"), if there is one.
+// Where the player stickman is: the run controller's stickman, else the first object tagged
+// "Player"; none without either.
 std::optional<engine::Vec3> locatePlayer(engine::Engine& engine);
 
 }  // namespace game

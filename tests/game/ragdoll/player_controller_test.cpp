@@ -142,6 +142,8 @@ TEST_F(GripTest, EachGripAddsAJointAndLettingGoReleasesOnlyTheLast) {
     frames(1);
     auto* hand = s.hands[0]->getComponent<game::StickmanhandControl>();
     hand->SetIsGrabMobile();  // before any grip: nothing
+    hand->SetIsGrabMobile(nullptr, true);
+    EXPECT_FALSE(hand->hin) << "no vehicle body: no hinge pinning the hand to the world";
     hand->SetIsGrabMobile(carBody, true);
     engine::HingeJoint2D* first = hand->hin.get();
     hand->SetIsGrabMobile(carBody, true);

@@ -6,6 +6,7 @@
 #include "game/run/input_manager.hpp"
 #include "game/run/run_test_support.hpp"
 #include "game/vehicles/arrow_auto_rotate.hpp"
+#include "game/vehicles/simple_car_controller.hpp"
 
 namespace {
 
@@ -73,6 +74,33 @@ TEST_F(InputManagerTest, GasWithoutAVehicleStillStartsTheRun) {
     engine_.input().press(game::InputManager::kGas);
     frames(1);
     EXPECT_EQ(gm().gameState(), game::GameState::gameplay);
+}
+
+}  // namespace
+
+namespace {
+
+class InputAcrossReloadTest : public run_test::RunTest {
+protected:
+    InputAcrossReloadTest() {
+        engine_.scenes().setBuildList({"MainGamePlay", "Loading", "SelectMap", "LV0"});
+    }
+};
+
+TEST_F(InputAcrossReloadTest, AfterAReloadGasDrivesTheNewVehicle) {
+    engine_.scenes().switchNow("LV0");
+    frames(2);
+    engine::GameObject* first = gm().Car.get();
+    ASSERT_NE(first, nullptr);
+    engine_.scenes().loadScene("LV0");
+    frames(2);
+    ASSERT_TRUE(gm().Car);
+    auto* car = gm().Car->getComponent<game::SimpleCarController>();
+    ASSERT_NE(car, nullptr);
+    engine_.input().press(game::InputManager::kGas);
+    frames(1);
+    EXPECT_TRUE(car->isGasing);
+    EXPECT_EQ(game::InputManager::InstanceIfExist(engine_)->_Car.get(), car);
 }
 
 }  // namespace

@@ -12,15 +12,16 @@
 #include "app/options.hpp"
 #include "app/pref_seed.hpp"
 #include "app/run_report.hpp"
-#include "app/window_session.hpp"
 #include "app/validate.hpp"
+#include "app/window_session.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/timed_screenshot.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
+#include "game/run/run_ads.hpp"
 
 namespace app {
 namespace {
@@ -71,6 +72,7 @@ public:
                 return badInput(err);
             }
         }
+        applyAdsSetting(e);
         if (std::string err = attachData(e); !err.empty()) {
             return badInput(err);
         }
@@ -178,6 +180,20 @@ public:
                    " s; no screenshot was written";
         }
         return {};
+    }
+
+    // The ad stand-in reads its readiness and outcome from the store, which persists between
+    // runs: set both every start. An outcome seeded with --pref wins.
+    void applyAdsSetting(engine::Engine& e) {
+        e.prefs().setInt(game::run_ads::kRewardReadyKey, o_.ads == "ready" ? 1 : 0);
+        bool outcomeSeeded = false;
+        for (const std::string& spec : o_.prefs) {
+            outcomeSeeded |=
+                spec.rfind(std::string(game::run_ads::kRewardOutcomeKey) + "=", 0) == 0;
+        }
+        if (!outcomeSeeded) {
+            e.prefs().setInt(game::run_ads::kRewardOutcomeKey, 1);
+        }
     }
 
     int badInput(const std::string& message) {

@@ -7,6 +7,7 @@
 #include "engine/particles/particle_module.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_assets.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
 
@@ -18,6 +19,12 @@ void setUpEngine(engine::Engine& e) {
     engine::addSpriteLoader(e.resources());
     engine::SoundManager::install(e);
     engine::installUi(e);
+    // Every button plays the one click sound.
+    engine::UiSystem::of(e).setClickSound([&e] {
+        if (auto* sounds = e.module<engine::SoundManager>()) {
+            sounds->playEffect("click");
+        }
+    });
     // Camera before animators before particles: the order they advance in each frame.
     engine::CameraModule::install(e);
     engine::AnimationModule::install(e);

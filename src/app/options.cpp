@@ -16,7 +16,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--record", o.recordFile, "Write the input of this session to FILE");
     cli.add_option("--replay", o.replayFile, "Play back a recorded session");
     cli.add_option("--report", o.reportFile, "Write a JSON report at exit");
-    auto* shot = cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the frame at --at S");
+    auto* shot =
+        cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the frame at --at S");
     cli.add_option("--at", o.screenshotAt, "Seconds of the clock at which --screenshot is taken")
         ->check(CLI::NonNegativeNumber)
         ->needs(shot);
@@ -27,6 +28,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--seed", o.seed, "Seed of the random generator");
     cli.add_option("--log-level", o.logLevel, "debug, info, warn, error or off")
         ->check(CLI::IsMember({"debug", "info", "warn", "warning", "error", "off"}));
+    cli.add_option("--ads", o.ads, "Rewarded-video stand-in: ready or none (default none)")
+        ->check(CLI::IsMember({"ready", "none"}));
     cli.add_flag("--validate", o.validate, "Check every file under the assets root and exit");
     try {
         cli.parse(argc, argv);

@@ -23,6 +23,7 @@ struct Options {
     uint32_t seed = 1;
     std::string logLevel = "info";
     bool validate = false;
+    std::string ads = "none";  // whether the rewarded-video stand-in has a video ready
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 on bad

@@ -146,7 +146,13 @@ void SdlPainter::drawImage(const ImageDraw& d) {
         for (Vec2 p : local) {
             uv.push_back({p.x / r.w, p.y / r.h});
         }
-        drawFan(tex, r, angle, tex ? SDL_Color{255, 255, 255, 255} : c, local, uv);
+        if (tex) {
+            // The software renderer ignores a texture's colour mod for geometry: the tint goes
+            // on the vertices instead.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+        drawFan(tex, r, angle, c, local, uv);
         return;
     }
 

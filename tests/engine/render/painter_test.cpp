@@ -271,3 +271,19 @@ TEST(FontCacheTest, BadTableIsADataError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tints must reach every fill path, the radial one (drawn as geometry) included.
+TEST_F(PainterTest, FilledImagesKeepTheirTint) {
+    for (FillMethod fill : {FillMethod::none, FillMethod::horizontal, FillMethod::radial360}) {
+        ImageDraw d = whiteSquare({20, 10, 40, 40});
+        d.color = {1, 0, 0, 1};
+        d.fill = fill;
+        d.fillAmount = 0.9f;
+        drawOnce(d);
+        EXPECT_EQ(pixel(20 + 5, 10 + 35), (Rgba{255, 0, 0, 255})) << static_cast<int>(fill);
+    }
+}
+
+}  // namespace

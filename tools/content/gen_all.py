@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import content_common  # noqa: E402
 import arrow  # noqa: E402
 import catalogues  # noqa: E402
+import effects  # noqa: E402
 import level0  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
@@ -41,6 +42,7 @@ def main():
     vehicles.generate(write)
     stickman.generate(write)
     arrow.generate(write)
+    effects.generate(write)
     level0.generate(write)
     catalogues.generate(write)
     for path in written:

@@ -139,10 +139,11 @@ def pyramid(ids, x, rows):
 
 
 def obstacles(ids):
-    # Two pillars 15 and 33 m past the wall catch low and middle throws; crates sit on top.
+    # Two pillars 15 and 33 m past the wall: the near one catches low throws, the far one (16 m,
+    # as high as a usual throw flies there) stops most throws hard; crates sit on top.
     objs = [pillar(ids, "PillarNear", 99.0, 2), crate(ids, "Crate", (99.0, 8.5)),
-            pillar(ids, "PillarFar", 117.0, 3), crate(ids, "Crate", (117.0, 12.5)),
-            crate(ids, "Crate", (117.0, 13.5))]
+            pillar(ids, "PillarFar", 117.0, 4), crate(ids, "Crate", (117.0, 16.5)),
+            crate(ids, "Crate", (117.0, 17.5))]
     objs += pyramid(ids, 108.0, 3)
     objs += [tyres(ids, (122.0, 0.44)), tyres(ids, (122.0, 1.33)), tyres(ids, (123.0, 0.44))]
     objs += [cone(ids, (134.0 + 2.0 * i, 0.35)) for i in range(4)]

@@ -68,7 +68,8 @@ private:
         }
         std::string text = std::to_string(it->second) + ":" + type;
         if (index > 0) {
-            text += ":" + std::to_string(index);
+            text += ':';
+            text += std::to_string(index);
         }
         return {{"ref", text}};
     }

@@ -96,6 +96,8 @@ Bounds2D Collider2D::bounds() const {
         return {p, p};
     }
     b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
     bool first = true;
     for (b2Fixture* f : fixtures_) {
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {

@@ -7,7 +7,6 @@
 #include "game/camera/camera_requests.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/physics_utils.hpp"
-#include "game/core/simple_pool.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/ragdoll/stickman_physics_controller.hpp"
@@ -224,35 +223,40 @@ void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
     if (d > 0.9f * T) {
         sounds_.play(engine(), "impact_1");
     }
-    const bool hasPoint = args.collision.contactCount() > 0;
     if (D > kHardHitDamage) {
         if (auto* slow = SlowmotionManager::instance(engine())) {
             slow->CreateSlowmotion({0.35f, 0.45f, 0.5f, 1.0f});
         }
         startCoroutine(ZoomCamera());
-        if (hasPoint && engine().prefs().getInt("blood-enabled", 1) == 1) {
-            placeEffect("Blood", args.collision);
-        }
     }
-    if (d > 0.6f * T && hasPoint) {
-        placeEffect("Dust-0", args.collision);
+    impactEffects(D, d, T, args.collision, limb);
+}
+
+void StickmanPlayer::impactEffects(float D, float d, float T, const engine::Collision2D& collision,
+                                   const StickmanPhysicsLimb& limb) {
+    if (collision.contactCount() == 0 || d <= 0.6f * T) {
+        return;
+    }
+    const float now = engine().time().unscaledTime();
+    if (!effects_.allowLimb(&limb, now)) {
+        return;
+    }
+    const bool blood = engine().prefs().getInt("blood-enabled", 1) == 1;
+    if (D > kHardHitDamage && blood) {
+        placeEffect("Blood", collision);
+    } else {
+        placeEffect("Dust-0", collision);
+    }
+    // Limbs often break together; one flash stands for them all.
+    if (D > StickmanPhysicsController::kFractureDamage && effects_.allowLimb(&effects_, now)) {
+        placeEffect("Flash", collision);
     }
 }
 
 void StickmanPlayer::placeEffect(const char* name, const engine::Collision2D& collision) {
-    auto* pool = engine().findObjectOfType<SimplePool>();
-    if (!pool) {
-        return;
-    }
-    engine::GameObject* effect = pool->GetObjectForType(name, true);
-    if (!effect) {
-        return;
-    }
     const engine::ContactPoint2D& c = collision.contacts.front();
     const engine::Vec2 n = c.normal.normalized();
-    const engine::Vec2 at = c.point + n;
-    effect->transform().setPosition({at.x, at.y, 0.0f});
-    effect->transform().setEulerAngles({0.0f, 0.0f, std::atan2(n.y, n.x) * engine::kRad2Deg});
+    effects_.spawn(engine(), name, c.point, std::atan2(n.y, n.x) * engine::kRad2Deg);
 }
 
 engine::Routine StickmanPlayer::ZoomCamera() {

@@ -45,7 +45,9 @@ protected:
     // Fills `n` groups "g0".."g<n-1>" with one object each.
     void fill(Pool& pool, int n) {
         for (int i = 0; i < n; ++i) {
-            Dust& d = make("g" + std::to_string(i));
+            std::string group = "g";  // appended, not "g" + ...: GCC 12 warns falsely on that
+            group += std::to_string(i);
+            Dust& d = make(group);
             ASSERT_TRUE(pool.Push(d.Group(), d));
         }
     }

@@ -96,6 +96,12 @@ TEST_F(Cli, BadDataExitsTwoNamingFileAndPointer) {
         {"dangling reference",
          R"({"format":1,"objects":[{"id":1,"name":"x","components":[{"type":"Rigidbody2D"},{"type":"HingeJoint2D","fields":{"connectedBody":{"ref":42}}}]}]})",
          "/objects/0/components/1/fields/connectedBody"},
+        {"missing sprite",
+         R"({"format":1,"objects":[{"id":1,"name":"x","components":[{"type":"SpriteRenderer","fields":{"sprite":"NoSuchSprite"}}]}]})",
+         "/objects/0/components/0/fields/sprite"},
+        {"missing clip",
+         R"({"format":1,"objects":[{"id":1,"name":"x","components":[{"type":"AudioSource","fields":{"clip":"NoSuchClip"}}]}]})",
+         "/objects/0/components/0/fields/clip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

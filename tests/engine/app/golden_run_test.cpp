@@ -32,7 +32,8 @@ nlohmann::json essentials(const nlohmann::json& r) {
 }
 
 TEST(GoldenRun, LevelZeroCrashReproducesItsRecord) {
-    fs::path report = fs::temp_directory_path() / ("ragdrive_golden_" + std::to_string(::getpid()) + ".json");
+    fs::path report =
+        fs::temp_directory_path() / ("ragdrive_golden_" + std::to_string(::getpid()) + ".json");
     nlohmann::json got =
         essentials(runCrash(report, "--input " + (kGoldenDir / "lv0_crash.json").string()));
     fs::remove(report);
@@ -58,11 +59,12 @@ TEST(GoldenRun, LevelZeroCrashReproducesItsRecord) {
 }
 
 TEST(GoldenRun, RecordThenReplayGivesTheSameRun) {
-    fs::path base = fs::temp_directory_path() / ("ragdrive_golden_rr_" + std::to_string(::getpid()));
+    fs::path base =
+        fs::temp_directory_path() / ("ragdrive_golden_rr_" + std::to_string(::getpid()));
     fs::path rec = base.string() + ".rec.json";
-    nlohmann::json first = runCrash(base.string() + ".a.json",
-                                    "--input " + (kGoldenDir / "lv0_crash.json").string() +
-                                        " --record " + rec.string());
+    nlohmann::json first =
+        runCrash(base.string() + ".a.json", "--input " + (kGoldenDir / "lv0_crash.json").string() +
+                                                " --record " + rec.string());
     nlohmann::json second = runCrash(base.string() + ".b.json", "--replay " + rec.string());
     EXPECT_EQ(first.at("run"), second.at("run"));
     for (const char* suffix : {".rec.json", ".a.json", ".b.json"}) {

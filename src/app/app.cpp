@@ -67,8 +67,8 @@ public:
         engine_.emplace(cfg);
         engine::Engine& e = *engine_;
         setUpEngine(e);
-        for (const std::string& spec : o_.prefs) {
-            if (std::string err = applyPrefSeed(e.prefs(), spec); !err.empty()) {
+        for (const std::string& assignment : o_.prefs) {
+            if (std::string err = applyPrefSeed(e.prefs(), assignment); !err.empty()) {
                 return badInput(err);
             }
         }
@@ -187,9 +187,9 @@ public:
     void applyAdsSetting(engine::Engine& e) {
         e.prefs().setInt(game::run_ads::kRewardReadyKey, o_.ads == "ready" ? 1 : 0);
         bool outcomeSeeded = false;
-        for (const std::string& spec : o_.prefs) {
+        for (const std::string& assignment : o_.prefs) {
             outcomeSeeded |=
-                spec.rfind(std::string(game::run_ads::kRewardOutcomeKey) + "=", 0) == 0;
+                assignment.rfind(std::string(game::run_ads::kRewardOutcomeKey) + "=", 0) == 0;
         }
         if (!outcomeSeeded) {
             e.prefs().setInt(game::run_ads::kRewardOutcomeKey, 1);

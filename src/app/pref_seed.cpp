@@ -20,13 +20,13 @@ bool parseFloat(std::string_view s, float& out) {
 
 }  // namespace
 
-std::string applyPrefSeed(engine::PrefStore& store, std::string_view spec) {
-    size_t eq = spec.find('=');
+std::string applyPrefSeed(engine::PrefStore& store, std::string_view assignment) {
+    size_t eq = assignment.find('=');
     if (eq == std::string_view::npos || eq == 0) {
-        return "--pref needs KEY=VALUE, got '" + std::string(spec) + "'";
+        return "--pref needs KEY=VALUE, got '" + std::string(assignment) + "'";
     }
-    std::string key(spec.substr(0, eq));
-    std::string_view value = spec.substr(eq + 1);
+    std::string key(assignment.substr(0, eq));
+    std::string_view value = assignment.substr(eq + 1);
     auto typed = [&](std::string_view prefix) { return value.substr(0, prefix.size()) == prefix; };
     if (typed("i:")) {
         int v = 0;

@@ -11,6 +11,6 @@ namespace app {
 
 // Applies one --pref KEY=VALUE. VALUE is typed by a prefix (i:, f:, s:) or, untyped, an int
 // if it parses as one, else a float, else a string. Returns an error message, empty on success.
-std::string applyPrefSeed(engine::PrefStore& store, std::string_view spec);
+std::string applyPrefSeed(engine::PrefStore& store, std::string_view assignment);
 
 }  // namespace app

@@ -168,7 +168,9 @@ def camera(ids):
               components=[sprite("sky_gradient", "Background", -100)])
     comps = [comp("Camera", {"orthographicSize": 15, "backgroundColor": vec(*SKY)})]
     if has("ProCamera2D"):
-        comps.append(comp("ProCamera2D", {"size": 15, "overallOffset": [8.5, 5]}))
+        comps.append(comp("ProCamera2D", {"size": 15, "overallOffset": [8.5, 5],
+                                            # Zooms keep their pace through slow motion.
+                                            "ignoreTimeScale": True}))
     return obj(ids.take(), "Main Camera", (start[0], start[1]), tag="MainCamera",
                components=comps, children=[sky])
 

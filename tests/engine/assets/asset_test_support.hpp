@@ -1,4 +1,6 @@
 #pragma once
+
+#include "support/temp_dir.hpp"
 // Types and a scratch assets folder shared by the asset tests.
 
 #include <cstdlib>
@@ -143,42 +145,16 @@ public:
     static void reflect(engine::TypeBuilder& b) { b.field("extra", &SpecialMarker::extra); }
 };
 
-// A scratch assets folder, removed afterwards.
-class TempAssets {
+// A scratch folder named for this suite.
+class TempAssets : public test_support::TempDir {
 public:
-    TempAssets() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "ragdrive-assets-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        const char* made = mkdtemp(buf.data());
-        if (!made) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        root_ = made;
-    }
-    ~TempAssets() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
-    void write(const std::string& file, const std::string& text) const {
-        std::filesystem::path p = root_ / file;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path root_;
+    TempAssets() : test_support::TempDir("ragdrive-assets") {}
 };
 
 // An engine over a scratch assets folder with the test types registered.
 class AssetTest : public ::testing::Test {
 protected:
-    AssetTest() : engine_(config(files_.root())) {
+    AssetTest() : engine_(config(files_.path())) {
         engine_.types().add<Marker>();
         engine_.types().add<SpecialMarker>();
         engine_.types().add<Everything>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temp_dir.hpp"
+
 #include <sndfile.h>
 #include <stdlib.h>
 
@@ -15,28 +17,10 @@
 
 namespace audio_test {
 
-// A fresh folder per test, so tests can run in parallel.
-class TempDir {
+// A scratch folder named for this suite.
+class TempDir : public test_support::TempDir {
 public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ragdrive-audio-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : test_support::TempDir("ragdrive-audio") {}
 };
 
 // Writes a sine tone as a WAV file with the given layout; `format` is an SF_FORMAT_* subtype.

@@ -78,7 +78,7 @@ protected:
 
     engine::Engine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<engine::Engine>(core_test::configAt(files_.root()));
+            engine_ = std::make_unique<engine::Engine>(core_test::configAt(files_.path()));
             game::registerGameTypes(*engine_);
             engine_->types().add<CarHolder>();
             game::startCore(*engine_);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "support/temp_dir.hpp"
 // Shared pieces of the core tests: an engine with the core started, a log capture and a
 // scratch folder.
 
@@ -50,35 +52,10 @@ private:
     engine::log::Recorder recorder_;
 };
 
-// A scratch folder, removed afterwards.
-class TempDir {
+// A scratch folder named for this suite.
+class TempDir : public test_support::TempDir {
 public:
-    TempDir() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "ragdrive-core-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        root_ = buf.data();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
-    void write(const std::string& file, const std::string& text) const {
-        std::filesystem::path p = root_ / file;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path root_;
+    TempDir() : test_support::TempDir("ragdrive-core") {}
 };
 
 inline engine::EngineConfig configAt(const std::filesystem::path& assets,

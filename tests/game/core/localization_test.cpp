@@ -81,7 +81,7 @@ TEST_F(LocalizationTest, OverseasChannelStartsInEnglishAndAStoredChoiceWins) {
 
 TEST(LocalizationMissing, AMissingResourceIsAnErrorAndAnEmptyTable) {
     core_test::TempDir dir;
-    engine::Engine e(core_test::configAt(dir.root()));
+    engine::Engine e(core_test::configAt(dir.path()));
     core_test::LogCapture log;
     LocalizationManager& l = LocalizationManager::GetInstance(e);
     EXPECT_TRUE(log.contains("My/lang: text resource cannot be read"));

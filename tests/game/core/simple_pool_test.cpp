@@ -24,7 +24,7 @@ protected:
         files_.write("Resources/Effects/Blood.json", effect("Blood"));
         files_.write("Resources/Effects/Explosion.json", effect("Explosion"));
         files_.write("Resources/Effects/Arrow.json", effect("Arrow"));
-        engine_ = std::make_unique<engine::Engine>(core_test::configAt(files_.root()));
+        engine_ = std::make_unique<engine::Engine>(core_test::configAt(files_.path()));
         game::registerGameTypes(*engine_);
         game::startCore(*engine_);
     }

@@ -98,7 +98,7 @@ TEST_F(StorageLocalTest, WronglyTypedValuesReadAsTheDefault) {
 
 TEST(StorageLocalFile, AStoreReopenedKeepsEveryKey) {
     core_test::TempDir dir;
-    auto file = dir.root() / "prefs.db";
+    auto file = dir.path() / "prefs.db";
     {
         engine::Engine e(core_test::configAt(RAGDRIVE_ASSET_DIR, file));
         game::startCore(e);

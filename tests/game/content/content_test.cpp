@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_setup.hpp"
 #include "engine/anim/anim_module.hpp"
 #include "engine/assets/prefab.hpp"
 #include "engine/assets/resources.hpp"
@@ -85,14 +86,7 @@ class ContentTest : public ::testing::Test {
 protected:
     // The set-up of a real run: game types, sprites, sound, interface and camera.
     ContentTest() : engine_(config()) {
-        game::registerGameTypes(engine_);
-        engine::registerRenderTypes(engine_.types());
-        engine::addSpriteLoader(engine_.resources());
-        engine::SoundManager::install(engine_);
-        engine::installUi(engine_);
-        engine::CameraModule::install(engine_);
-        engine::AnimationModule::install(engine_);
-        engine::ParticleModule::install(engine_);
+        app::setUpEngine(engine_);
         game::startCore(engine_);
         engine_.resources().attach();
     }

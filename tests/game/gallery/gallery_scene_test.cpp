@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine_setup.hpp"
 #include "engine/anim/anim_module.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/sound_manager.hpp"
@@ -57,14 +58,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>(cfg);
         engine::Engine& e = *engine_;
         // The runner's set-up, in its order.
-        game::registerGameTypes(e);
-        engine::registerRenderTypes(e.types());
-        engine::addSpriteLoader(e.resources());
-        engine::SoundManager::install(e);
-        engine::installUi(e);
-        engine::CameraModule::install(e);
-        engine::AnimationModule::install(e);
-        engine::ParticleModule::install(e);
+        app::setUpEngine(e);
         e.resources().attach();
         auto owned = engine::Renderer::createHeadless(e);
         renderer_ = owned.get();

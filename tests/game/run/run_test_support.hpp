@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/engine_setup.hpp"
 #include "engine/anim/anim_module.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/sound_manager.hpp"
@@ -50,14 +51,7 @@ class RunTest : public ::testing::Test {
 protected:
     // The set-up of a real run: game types, sprites, sound, interface and camera.
     RunTest() : engine_(config()) {
-        game::registerGameTypes(engine_);
-        engine::registerRenderTypes(engine_.types());
-        engine::addSpriteLoader(engine_.resources());
-        engine::SoundManager::install(engine_);
-        engine::installUi(engine_);
-        engine::CameraModule::install(engine_);
-        engine::AnimationModule::install(engine_);
-        engine::ParticleModule::install(engine_);
+        app::setUpEngine(engine_);
         game::startCore(engine_);
         engine_.resources().attach();
         engine_.scenes().setBuildList(

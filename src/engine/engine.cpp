@@ -254,10 +254,6 @@ void Engine::runPendingStarts() {
     }
 }
 
-std::vector<Component*> Engine::orderedBehaviours() const {
-    return behaviours_;
-}
-
 void Engine::runUpdates(void (Component::*hook)()) {
     if (behavioursDirty_) {
         std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Component* a, Component* b) {
@@ -267,9 +263,10 @@ void Engine::runUpdates(void (Component::*hook)()) {
         });
         behavioursDirty_ = false;
     }
-    // Components added during the pass wait for the next frame (and their start).
-    std::vector<Component*> snapshot = behaviours_;
-    for (Component* c : snapshot) {
+    // Components added during the pass wait for the next frame (and their start). The buffer
+    // is kept between passes so that a frame does not allocate for it.
+    passBuffer_.assign(behaviours_.begin(), behaviours_.end());
+    for (Component* c : passBuffer_) {
         if (c->alive() && c->started_ && c->enableCalled_) {
             (c->*hook)();
         }
@@ -381,7 +378,6 @@ void Engine::destroySceneObjects() {
             destroyNow(o);
         }
     }
-    std::vector<DelayedDestroy> keep;
     delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
                                           [](const DelayedDestroy& d) { return !d.target; }),
                            delayedDestroys_.end());

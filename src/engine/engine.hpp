@@ -165,7 +165,6 @@ private:
     void runDelayedDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
-    std::vector<Component*> orderedBehaviours() const;
 
     EngineConfig config_;
     Time time_;
@@ -185,6 +184,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; sorted by script order when run
     bool behavioursDirty_ = false;
+    std::vector<Component*> passBuffer_;  // runUpdates' copy of behaviours_ (never nested)
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> batchAdded_;
     std::vector<Ref<Object>> destroyQueue_;

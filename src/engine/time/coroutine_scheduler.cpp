@@ -95,8 +95,7 @@ void CoroutineScheduler::resume(Task& t) {
     arm(leafOf(it->routine).promise().wait);
 }
 
-bool CoroutineScheduler::ready(Task& t, RoutineWait& w) const {
-    (void)t;
+bool CoroutineScheduler::ready(const RoutineWait& w) const {
     switch (w.kind) {
         case RoutineWait::Kind::none:
         case RoutineWait::Kind::frame:
@@ -132,7 +131,7 @@ void CoroutineScheduler::resumeFrame() {
             continue;
         }
         RoutineWait& w = leafOf(it->routine).promise().wait;
-        if (ready(*it, w)) {
+        if (ready(w)) {
             w = RoutineWait{};
             resume(*it);
         }

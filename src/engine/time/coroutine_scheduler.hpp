@@ -41,7 +41,7 @@ private:
         bool stopped = false;
     };
 
-    bool ready(Task& t, RoutineWait& w) const;
+    bool ready(const RoutineWait& w) const;
     void resume(Task& t);
     void arm(RoutineWait& w) const;
     void collect();

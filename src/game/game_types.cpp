@@ -4,8 +4,10 @@
 #include "game/core/core_types.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/gallery/gallery_director.hpp"
+#include "game/menus/menus_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
 #include "game/run/run_types.hpp"
+#include "game/ui/game_ui_types.hpp"
 #include "game/vehicles/vehicles_types.hpp"
 
 namespace game {
@@ -16,6 +18,8 @@ void registerGameTypes(engine::Engine& engine) {
     registerVehicleTypes(engine.types());
     registerRagdollTypes(engine.types());
     registerRunTypes(engine);
+    registerGameUiTypes(engine);
+    registerMenuTypes(engine);
     registerGalleryTypes(engine.types());
 }
 

@@ -1,6 +1,10 @@
 """Writes every sprite of assets/Sprites. Run: python3 gen_all.py"""
 import gen_car
+import gen_finish
+import gen_hud
 import gen_level
+import gen_loading
+import gen_menus
 import gen_stickman
 import gen_ui
 
@@ -9,6 +13,10 @@ if __name__ == "__main__":
     car = gen_car.main()
     gen_level.main()
     gen_ui.main()
+    gen_loading.main()
+    gen_hud.main()
+    gen_finish.main()
+    gen_menus.main()
     print(car)
     for r in rows:
         print(r[:5])

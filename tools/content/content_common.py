@@ -202,3 +202,12 @@ def write(rel_path, doc):
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write(dumps(doc) + "\n")
     return path
+
+
+def placeholder_scene(name, sky=(0.43, 0.76, 0.94, 1)):
+    """A scene that only shows the sky until its screen is built."""
+    ids = Ids()
+    return {"format": 1, "objects": [
+        obj(ids.take(), "Main Camera", (0, 0), tag="MainCamera", components=[
+            comp("Camera", {"orthographicSize": 5, "backgroundColor": vec(*sky)})]),
+        obj(ids.take(), f"Placeholder {name}")]}

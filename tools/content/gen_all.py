@@ -18,7 +18,11 @@ import content_common  # noqa: E402
 import arrow  # noqa: E402
 import catalogues  # noqa: E402
 import effects  # noqa: E402
+import finish_screen  # noqa: E402
+import hud  # noqa: E402
 import level0  # noqa: E402
+import loading_scene  # noqa: E402
+import menus  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -31,6 +35,8 @@ content_common.GAME_TYPES.update({
     "StickmanGrabRocketController",
     "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
+for _module in (hud, finish_screen, loading_scene, menus):
+    content_common.GAME_TYPES.update(_module.TYPES)
 
 
 def main():
@@ -44,6 +50,8 @@ def main():
     arrow.generate(write)
     effects.generate(write)
     level0.generate(write)
+    loading_scene.generate(write)
+    menus.generate(write)
     catalogues.generate(write)
     for path in written:
         print(os.path.relpath(path, content_common.ASSETS))

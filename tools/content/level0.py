@@ -11,6 +11,7 @@ import os
 
 from content_common import (ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
                             comp, has, obj, polygon, r, ref, rotate, sprite, vec)
+import hud
 import vehicles
 
 BRIDGE_X = 60.0
@@ -198,16 +199,8 @@ def managers(ids):
 def build():
     ids = Ids()
     objects = [camera(ids)] + managers(ids) + ground(ids) + [bridge(ids)] + obstacles(ids)
+    objects += hud.build(ids)
     return {"format": 1, "objects": objects}
-
-
-def placeholder(name):
-    """A scene that only shows the sky until its screen is built."""
-    ids = Ids()
-    return {"format": 1, "objects": [
-        obj(ids.take(), "Main Camera", (0, 0), tag="MainCamera", components=[
-            comp("Camera", {"orthographicSize": 5, "backgroundColor": vec(*SKY)})]),
-        obj(ids.take(), f"Placeholder {name}")]}
 
 
 GAME_SCENES = ["MainGamePlay", "Loading", "SelectMap", "LV0"]
@@ -228,6 +221,4 @@ def build_list():
 
 def generate(write):
     write("Scenes/LV0.json", build())
-    for name in ("MainGamePlay", "Loading", "SelectMap"):
-        write(f"Scenes/{name}.json", placeholder(name))
     write("Scenes/build.json", {"format": 1, "scenes": build_list()})

@@ -1,0 +1,5 @@
+"""Sprites of the finish screens."""
+
+
+def main():
+    pass

@@ -1,0 +1,5 @@
+"""Sprites of the hud screens."""
+
+
+def main():
+    pass

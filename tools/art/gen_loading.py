@@ -1,0 +1,5 @@
+"""Sprites of the loading screens."""
+
+
+def main():
+    pass

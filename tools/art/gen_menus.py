@@ -1,0 +1,5 @@
+"""Sprites of the menus screens."""
+
+
+def main():
+    pass

@@ -1,5 +1,10 @@
-"""Car: a red open-top pickup, 320 x 120 px body facing right, 80 px wheels, break-up pieces."""
+"""Vehicles: the red open-top pickup (320 x 120 px body facing right, 80 px wheels, break-up
+pieces) here; the sports car, the tank and the motorbike in their own modules."""
 import math
+
+import gen_car_bike
+import gen_car_sport
+import gen_car_tank
 
 from gen_common import P, f, write, rect, circle, ellipse, line, poly, path, group, attrs
 
@@ -182,6 +187,9 @@ def main():
         "seat": (148 - CX, CY - 30),
         "grip": (200 - CX, CY - 20),
         "pieces": pieces(),
+        "sport": gen_car_sport.main(),
+        "tank": gen_car_tank.main(),
+        "bike": gen_car_bike.main(),
     }
     return info
 

@@ -1,8 +1,9 @@
 """Vehicle catalogue entries (Car/Carinfo) and vehicle templates (Car/CarPrebs).
 
-Only the pickup is drawn; the sports car, the tank and the motorbike reuse its body, wheel and
-pieces, scaled and tinted, until their own art exists. The cabin colliders leave room for the
-seated stickman (whose limbs collide with the vehicle layer): the body outline has a footwell
+Each vehicle has its own body, wheel and piece sprites (tools/art/gen_car*.py); the sports car
+and the tank keep the pickup's colliders stretched along x, and their sprites are drawn to show
+at natural size on those stretched objects. The cabin colliders leave room for the seated
+stickman (whose limbs collide with the vehicle layer): the body outline has a footwell
 under the seat, and the seat and the guards around it are separate pieces that open at the
 launch.
 """
@@ -44,7 +45,6 @@ class Vehicle:
     def __init__(self, name, **kw):
         self.name = name
         self.sx = kw.get("sx", 1.0)            # body stretch along x
-        self.tint = kw.get("tint", (1, 1, 1, 1))
         self.mass = kw["mass"]
         self.wheel_mass = kw["wheel_mass"]
         self.wheels = kw["wheels"]             # anchor points, px before stretch
@@ -55,6 +55,35 @@ class Vehicle:
         self.com = kw.get("com", (0, -0.2))
         self.motor = kw.get("motor", False)
         self.info = kw["info"]
+        self.art = kw["art"]
+
+
+class Art:
+    """Sprites of one vehicle: body, wheel, and per break-up piece its sprite and sorting order
+    (keyed by the pickup piece it replaces, whose object, mount and collider it keeps)."""
+
+    def __init__(self, body, wheel, pieces, color=None):
+        self.body, self.wheel, self.pieces = body, wheel, pieces
+        self.color = color  # written on the body and pieces when set
+
+
+def pieces_art(prefix, orders=None):
+    out = {}
+    for name, _, _, order in PICKUP_PIECES:
+        part = name.replace("car_piece_", "")
+        out[name] = (f"{prefix}_piece_{part}", (orders or {}).get(part, order))
+    return out
+
+
+PICKUP_ART = Art("car_body", "car_wheel", {n: (n, o) for n, _, _, o in PICKUP_PIECES},
+                 (1, 1, 1, 1))
+SPORT_ART = Art("sport_body", "sport_wheel", pieces_art("sport"))
+# The tank's skirt plates (door, fender, panel) and its front lamp cover the road wheels.
+TANK_ART = Art("tank_body", "tank_wheel",
+               pieces_art("tank", {"door": 32, "fender": 32, "panel": 32, "bumper": 33}))
+BIKE_ART = Art("bike_body", "bike_wheel", {"car_piece_hood": ("bike_piece_bar", 2),
+                                           "car_piece_panel": ("bike_piece_cover", 3),
+                                           "car_piece_bumper": ("bike_piece_mudguard", 4)})
 
 
 def sxp(v, p):
@@ -72,7 +101,8 @@ def piece_objects(v, ids):
         oid = ids.take()
         o = obj(oid, name.replace("car_piece_", "Piece_"), px(sxp(v, mount)),
                 scale=(v.sx, 1) if v.sx != 1 else None, layer=LAYER_VEHICLE_BROKEN,
-                components=[sprite(name, "Default", order, v.tint),
+                components=[sprite(v.art.pieces[name][0], "Default", v.art.pieces[name][1],
+                                   v.art.color),
                             polygon([(-hw / v.sx, -hh), (hw / v.sx, -hh), (hw / v.sx, hh),
                                      (-hw / v.sx, hh)], friction=0.6)])
         out[grade].append(oid)
@@ -91,7 +121,7 @@ def car_template(v):
         # The chassis floor stays when the body outline is switched off at the crash, so the
         # wreck keeps lying on the road.
         box_between(px(sxp(v, (-150, -36))), px(sxp(v, (148, -28))), friction=0.5),
-        sprite("car_body", "Default", 0, v.tint),
+        sprite(v.art.body, "Default", 0, v.art.color),
     ]
     com_id = ids.take()
     children.append(obj(com_id, "CenterOfMass", v.com))
@@ -128,9 +158,7 @@ def car_template(v):
         children.append(obj(wid, f"Wheel{i}", centre, scale=(scale, scale), layer=LAYER_WHEEL,
                             components=[body(v.wheel_mass, angularDrag=0.05),
                                         circle(0.4, friction=v.friction, bounciness=0.05),
-                                        sprite("car_wheel", "Default", 31,
-                                               (0.85, 0.85, 0.85, 1) if v.tint != (1, 1, 1, 1)
-                                               else None)]))
+                                        sprite(v.art.wheel, "Default", 31)]))
         root_comps.append(comp("WheelJoint2D", {
             "connectedBody": ref(wid, "Rigidbody2D"),
             "anchor": vec(*centre),
@@ -161,8 +189,8 @@ def bike_template(v):
         # Fairing ahead of the front wheel: the body, not the tyre, meets the wall first.
         box_between((0.70, -0.05), (1.08, 0.40), friction=0.5),
     ]
-    children.append(obj(ids.take(), "BodySprite", (0.1, 0.05), scale=(0.62, 0.55),
-                        components=[sprite("car_body", "Default", 0, v.tint)]))
+    children.append(obj(ids.take(), "BodySprite", (0, 0),
+                        components=[sprite(v.art.body, "Default", 0)]))
     com_id = ids.take()
     children.append(obj(com_id, "CenterOfMass", v.com))
     rider = stickman.bike_rider()
@@ -197,7 +225,8 @@ def bike_template(v):
         hw, hh = w / 200 * 0.55, h / 200 * 0.55
         pieces.append(obj(oid, name.replace("car_piece_", "Piece_"), pos, scale=(0.55, 0.55),
                           layer=LAYER_VEHICLE_BROKEN,
-                          components=[sprite(name, "Default", order, v.tint),
+                          components=[sprite(v.art.pieces[name][0], "Default",
+                                             v.art.pieces[name][1]),
                                       polygon([(-hw / 0.55, -hh / 0.55), (hw / 0.55, -hh / 0.55),
                                                (hw / 0.55, hh / 0.55), (-hw / 0.55, hh / 0.55)],
                                               friction=0.6)]))
@@ -209,7 +238,7 @@ def bike_template(v):
         children.append(obj(wid, f"Wheel{i}", anchor, scale=(scale, scale), layer=LAYER_WHEEL,
                             components=[body(v.wheel_mass, angularDrag=0.05),
                                         circle(0.4, friction=v.friction, bounciness=0.05),
-                                        sprite("car_wheel", "Default", 31)]))
+                                        sprite(v.art.wheel, "Default", 31)]))
         root_comps.append(comp("WheelJoint2D", {
             "connectedBody": ref(wid, "Rigidbody2D"),
             "anchor": vec(*anchor),
@@ -257,12 +286,12 @@ def car_game_fields(v, root_id, seat_id, arrow_id, com_id, chairs, walls, grades
     return out
 
 
-def car_info(vid, vtype, description, stats, price, bonus, **tuning):
+def car_info(vid, vtype, description, stats, price, bonus, picture="car_body", **tuning):
     fields = {
         "SpriteName": "car_body",
         "id": vid,
         "VType": vtype,
-        "_CarInfo": {"Icon": "car_body", "Banner": "car_body", "Description": description,
+        "_CarInfo": {"Icon": picture, "Banner": picture, "Description": description,
                      "Mass": stats[0], "Supension": stats[1], "power": stats[2],
                      "speed": stats[3], "Prices": price, "bonusGoldPecent": bonus},
     }
@@ -271,37 +300,41 @@ def car_info(vid, vtype, description, stats, price, bonus, **tuning):
 
 
 VEHICLES = [
-    # The free starter: the drawn pickup, plain and forgiving.
-    Vehicle("Standart", mass=60, wheel_mass=4, wheels=[(-90, -42), (92, -42)], frequency=4.0,
+    # The free starter: the drawn pickup, plain and forgiving; the start screen drives it.
+    Vehicle("Standart", art=PICKUP_ART, mass=60, wheel_mass=4, wheels=[(-90, -42), (92, -42)],
+            frequency=4.0,
             info=car_info("standart", "Standart", "Old pickup. Starts every time.",
-                          (4, 5, 4, 4), 0, 0, isFree=True, MaxFwdSpeed=-5000,
+                          (4, 5, 4, 4), 0, 0, isFree=True, isChooseTemplate=True,
+                          MaxFwdSpeed=-5000,
                           AccelerationRate=2500, MaxMotorForce=450, theAbilityToBreak=120,
                           DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=2000,
                           OffsetCam=[8.5, 5])),
     # Sports car: long, low, light, stiff springs and a fast motor.
-    Vehicle("SportCar", sx=1.08, tint=(1.0, 0.86, 0.35, 1), mass=45, wheel_mass=3,
+    Vehicle("SportCar", sx=1.08, art=SPORT_ART, mass=45, wheel_mass=3,
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.0, damping=0.8,
             friction=1.1,
             info=car_info("sportcar", "SportCar", "Fast and light. Hits the wall hardest.",
-                          (3, 3, 7, 9), 2500, 10, MaxFwdSpeed=-7000, AccelerationRate=3600,
+                          (3, 3, 7, 9), 2500, 10, "sport_body", MaxFwdSpeed=-7000,
+                          AccelerationRate=3600,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=140,
                           DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2200,
                           OffsetCam=[10, 5])),
     # Tank: heavy, four small wheels always driven, slow to build speed.
-    Vehicle("Tank", sx=1.05, tint=(0.55, 0.66, 0.42, 1), mass=150, wheel_mass=8,
+    Vehicle("Tank", sx=1.05, art=TANK_ART, mass=150, wheel_mass=8,
             wheels=[(-110, -50), (-40, -50), (40, -50), (110, -50)], wheel_radius=0.32,
             frequency=7.0, damping=0.9, friction=1.2, com=(0, -0.3),
             info=car_info("tank", "Tank", "Armour on tracks. Hard to break.", (9, 6, 8, 3),
-                          5000, 15, isTank=True, isHaveSpecialSkill=True, MaxFwdSpeed=-3600,
+                          5000, 15, "tank_body", isTank=True, isHaveSpecialSkill=True,
+                          MaxFwdSpeed=-3600,
                           AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=900,
                           theAbilityToBreak=400, DameOffWall=150, DameNormal1=120,
                           DameNormal2=260, NumberBullet=2, PlayerForce=1600,
                           OffsetCam=[8.5, 5.5])),
-    Vehicle("MotorBike", tint=(0.45, 0.5, 0.6, 1), mass=22, wheel_mass=2.5,
+    Vehicle("MotorBike", art=BIKE_ART, mass=22, wheel_mass=2.5,
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.0,
             damping=0.6, friction=1.1, com=(0.2, -0.3), motor=True,
             info=car_info("motorbike", "MotorBike", "Two wheels, no doors: you fly first.",
-                          (2, 6, 5, 8), 1500, 5, isMotor=True, MaxFwdSpeed=-6400,
+                          (2, 6, 5, 8), 1500, 5, "bike_body", isMotor=True, MaxFwdSpeed=-6400,
                           AccelerationRate=3000, MaxMotorForce=65, theAbilityToBreak=90,
                           DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=2400,
                           OffsetCam=[8, 4.5])),

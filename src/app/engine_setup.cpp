@@ -1,5 +1,7 @@
 #include "app/engine_setup.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/anim_module.hpp"
 #include "engine/audio/sound_manager.hpp"
 #include "engine/camera/camera_module.hpp"
@@ -29,6 +31,9 @@ void setUpEngine(engine::Engine& e) {
     engine::CameraModule::install(e);
     engine::AnimationModule::install(e);
     engine::ParticleModule::install(e);
+    // The scenes of the run in the order they opened, the first one included.
+    e.setReportSection("scene_log",
+                       [&e](nlohmann::json& out) { out = e.scenes().activationLog(); });
 }
 
 }  // namespace app

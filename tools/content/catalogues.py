@@ -12,18 +12,18 @@ def generate(write):
     # The free black stickman (tinted at run time) and the plain one the menu demo wears.
     write("Resources/skins/Black.json", data_asset("PlayerSkinsObjectsAble", {
         "object_name": "Black", "object_key": "black",
-        "object_description": "The classic. Takes every hit.", "isFree": True,
+        "object_description": "经典黑衣，什么撞击都扛得住。", "isFree": True,
         "icon": "stickman_head", "Banner": "stickman_body", "price": 0, "Cpn": parts()}))
     write("Resources/skins/Template.json", data_asset("PlayerSkinsObjectsAble", {
         "object_name": "Template", "object_key": "template",
-        "object_description": "Plain white, for the showroom.", "isTempPlate": True,
+        "object_description": "纯白款，展示用。", "isTempPlate": True,
         "icon": "stickman_head", "Banner": "stickman_body", "price": 500, "Cpn": parts()}))
     write("Resources/Maps/Missions/LV0.json", data_asset("MissionOnMapScriptObjectAble", {
         "ID": "lv0",
-        "MissionMap": {"Mission1": "Fly 100 m", "Mission2": "Fly 150 m",
-                       "Mission3": "Fly 200 m", "MissionVal1": 10, "MissionVal2": 20,
+        "MissionMap": {"Mission1": "飞出 100 米", "Mission2": "飞出 150 米",
+                       "Mission3": "飞出 200 米", "MissionVal1": 10, "MissionVal2": 20,
                        "MissionVal3": 30},
         "ListMissionChild": [{}, {}, {}]}))
     write("Resources/Maps/LV0.json", data_asset("MapsInfoScriptObjectAble", {
-        "IDMAP": "lv0", "ID": 0, "MapName": "LV0", "IsFree": True,
+        "IDMAP": "lv0", "ID": 0, "MapName": "新手坡道", "IsFree": True, "MapImage": "map_lv0",
         "MapMission": "Maps/Missions/LV0", "Prices": 10000}))

@@ -1,4 +1,333 @@
-"""The finish screen and the end-of-run pop-ups, as object trees the run screen places."""
+"""The finish screen and the end-of-run pop-ups, as object trees the run screen places.
+
+Each builder takes the file's `Ids` and the object id of the scene's GameManager (the target of
+the buttons that call it) and returns `(tree, root_id)`. Every tree is inactive: the GUI manager
+fades it in. Laid out on the 1280 x 720 reference canvas around the centre, within 620 units of
+height so that the screens still fit at 21:9 and within 800 of width for 4:3.
+"""
+
+from content_common import comp, has, obj, ref, vec
 
 # Game components this module writes (written only once the game registers them).
-TYPES = set()
+TYPES = {"RaceFinishSplash", "UIUpdateBestScore", "RateusController", "UIx2popup",
+         "UIFreeTrailPn"}
+
+FONT = "Alibaba-Bold"
+UI_LAYER = 5
+INK = (0.137, 0.153, 0.2, 1)
+WHITE = (1, 1, 1, 1)
+MIST = (0.839, 0.859, 0.894, 1)
+CHARCOAL = (0.278, 0.306, 0.361, 1)
+GOLD = (0.965, 0.757, 0.259, 1)
+GRASS = (0.42, 0.745, 0.271, 1)
+SKY = (0.431, 0.757, 0.941, 1)
+RED = (0.898, 0.286, 0.227, 1)
+DIM = (0.137, 0.153, 0.2, 0.6)
+# Gold text on white needs a darker shade to read.
+GOLD_DARK = (0.80, 0.56, 0.09, 1)
+
+
+# --- pieces ------------------------------------------------------------------------------
+
+def rect(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return comp("UIRect", {"anchorMin": vec(*anchor), "anchorMax": vec(*anchor),
+                           "pivot": vec(*pivot), "anchoredPosition": vec(*pos),
+                           "sizeDelta": vec(*size)})
+
+
+def stretch():
+    return comp("UIRect", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                           "anchoredPosition": [0, 0], "sizeDelta": [0, 0]})
+
+
+def image(name, color=WHITE, raycast=False):
+    return comp("UIImage", {"sprite": name, "color": vec(*color), "raycastTarget": raycast})
+
+
+def text(s, size, color=INK, align="middleCenter", outline=False, shadow=False):
+    return comp("UIText", {"text": s, "font": FONT, "fontSize": size, "color": vec(*color),
+                           "alignment": align, "wrap": False, "outline": outline,
+                           "shadow": shadow, "effectColor": vec(*INK[:3], 0.9),
+                           "raycastTarget": False})
+
+
+def call(target, method, argument="none"):
+    return {"target": ref(target), "method": method, "argument": argument}
+
+
+def node(ids, name, components, children=None, rotation=0.0, oid=None, active=None):
+    return obj(oid or ids.take(), name, rotation=rotation, layer=UI_LAYER,
+               components=components, children=children, active=active)
+
+
+def label(ids, name, s, size, pos, box, oid=None, **kw):
+    return node(ids, name, [rect(pos, box), text(s, size, **kw)], oid=oid)
+
+
+def picture(ids, name, sprite_name, pos, size, color=WHITE, oid=None, rotation=0.0):
+    return node(ids, name, [rect(pos, size), image(sprite_name, color)], oid=oid,
+                rotation=rotation)
+
+
+def button(ids, name, caption, color, pos, scale, bindings, icon=None, font=40, extra=None,
+           oid=None):
+    """The 240 x 80 frame at a uniform scale (images are not sliced), a caption and an icon."""
+    w, h = 240 * scale, 80 * scale
+    children = []
+    text_x = 0
+    if icon:
+        children.append(picture(ids, "Icon", icon, (-w / 2 + 38 * scale, 3 * scale),
+                                (54 * scale, 54 * scale)))
+        text_x = 24 * scale
+    children.append(label(ids, "Label", caption, font, (text_x, 3 * scale), (w - 40, h),
+                          color=WHITE, outline=True, shadow=True))
+    comps = [rect(pos, (w, h)), image("ui_button", color, raycast=True),
+             comp("UIButton", {"onClick": bindings})] + (extra or [])
+    return node(ids, name, comps, children, oid=oid)
+
+
+def round_button(ids, name, icon, color, pos, bindings, size=96, extra=None, oid=None):
+    comps = [rect(pos, (size, size)), image("ui_button_round", color, raycast=True),
+             comp("UIButton", {"onClick": bindings})] + (extra or [])
+    return node(ids, name, comps, [picture(ids, "Icon", icon, (0, 2), (size * 0.66, size * 0.66))],
+                oid=oid)
+
+
+def backdrop(ids):
+    """Dims the run behind a screen and takes the clicks meant for it."""
+    return node(ids, "Backdrop", [stretch(), comp("UIImage", {"color": vec(*DIM),
+                                                              "raycastTarget": True})])
+
+
+def ribbon(ids, title, pos, scale=1.0, oid=None):
+    """The red title ribbon; returns the ribbon and its title label's id."""
+    title_id = oid or ids.take()
+    rib = node(ids, "Ribbon", [rect(pos, (600 * scale, 124 * scale)), image("finish_ribbon")], [
+        label(ids, "Title", title, int(52 * scale), (0, 10 * scale), (440 * scale, 84 * scale),
+              oid=title_id, color=WHITE, outline=True, shadow=True)])
+    return rib, title_id
+
+
+def screen(ids, name, children, extra=None):
+    root_id = ids.take()
+    comps = [stretch()] + (extra or [])
+    return node(ids, name, comps, [backdrop(ids)] + children, oid=root_id, active=False), root_id
+
+
+def object_id(tree, name):
+    """The id of the first object named `name` in a tree (for the GUI manager's fields)."""
+    if tree["name"] == name:
+        return tree["id"]
+    for child in tree.get("children", []):
+        found = object_id(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+# --- the finish screen -------------------------------------------------------------------
+
+RESULTS = (  # object name, caption, icon, sample value
+    ("AirTime", "滞空时间：", "finish_icon_clock", "0.0s"),
+    ("Height", "高度：", "finish_icon_height", "0.0m"),
+    ("Distance", "距离：", "finish_icon_distance", "0.0m"),
+    ("Fractures", "断裂数：", "finish_icon_bone", "0"),
+)
+
+
+def result_row(ids, index, caption, icon, value, y):
+    """One result: icon, caption (left) and value (right) on a mist pill."""
+    caption_id, value_id = ids.take(), ids.take()
+    row = picture(ids, f"Row{RESULTS[index][0]}", "finish_row", (-190, y), (380, 64), MIST)
+    row["children"] = [
+        picture(ids, "Icon", icon, (-156, 2), (58, 58)),
+        label(ids, f"{RESULTS[index][0]}Caption", caption, 28, (-44, 3), (170, 56),
+              oid=caption_id, align="middleLeft"),
+        label(ids, f"{RESULTS[index][0]}Value", value, 34, (96, 3), (170, 56), oid=value_id,
+              align="middleRight", color=CHARCOAL)]
+    return row, caption_id, value_id
+
+
+def race_finish(ids, game_manager_id):
+    """The finish screen "RaceFinish": results, gold, vehicle bonus, goal, score and buttons."""
+    f = {}
+    ribbon_obj, f["raceFinishedText"] = ribbon(ids, "关卡完成!", (0, 238), scale=0.78)
+
+    rows = []
+    captions = ("airTimeStatText", "maxHeightStatText", "maxDistanceStatText",
+                "fracturesStatText")
+    values = ("airTimeValueText", "maxHeightValueText", "maxDistanceValueText",
+              "fracturesCountValueText")
+    for i, (_, caption, icon, sample) in enumerate(RESULTS):
+        row, f[captions[i]], f[values[i]] = result_row(ids, i, caption, icon, sample,
+                                                       150 - 74 * i)
+        rows.append(row)
+
+    # Gold of the run with a coin, and the vehicle's bonus under it.
+    gold_root = ids.take()
+    f["rewardedCoinsText"], f["totalMoneyEarnedText"] = ids.take(), ids.take()
+    f["Bonus"], f["TxtCuxtomBonus"] = ids.take(), ids.take()
+    gold = node(ids, "Gold", [rect((200, 122), (340, 140))], [
+        label(ids, "GoldCaption", "本局金币", 26, (0, 52), (300, 36), oid=f["rewardedCoinsText"],
+              color=CHARCOAL),
+        picture(ids, "GoldPill", "finish_pill", (0, -2), (300, 84), CHARCOAL),
+        picture(ids, "Coin", "ui_coin", (-112, 0), (64, 64)),
+        label(ids, "GoldValue", "0", 46, (30, 2), (220, 70), oid=f["totalMoneyEarnedText"],
+              color=GOLD, outline=True),
+        label(ids, "BonusCaption", "车辆加成", 24, (-62, -64), (160, 36), oid=f["Bonus"],
+              color=CHARCOAL, align="middleRight"),
+        label(ids, "BonusValue", "0%", 28, (112, -64), (110, 36), oid=f["TxtCuxtomBonus"],
+              color=GRASS, align="middleLeft")], oid=gold_root)
+
+    # The level goal: its state, name and reward; hidden in a level without a goal.
+    goal_id = ids.take()
+    for k in ("levelGoalCompletedImage", "levelGoalFailedImage", "LevelGoalText", "Goaltxt",
+              "levelGoalRewardText"):
+        f[k] = ids.take()
+    goal = node(ids, "GoalGroup", [rect((200, -40), (340, 96)),
+                                   image("finish_row", MIST)], [
+        picture(ids, "GoalDone", "finish_goal_done", (-128, 0), (62, 62),
+                oid=f["levelGoalCompletedImage"]),
+        picture(ids, "GoalFailed", "finish_goal_failed", (-128, 0), (62, 62),
+                oid=f["levelGoalFailedImage"]),
+        label(ids, "GoalCaption", "关卡目标", 22, (14, 22), (180, 30), oid=f["LevelGoalText"],
+              color=CHARCOAL, align="middleLeft"),
+        label(ids, "GoalName", "", 26, (14, -14), (180, 36), oid=f["Goaltxt"],
+              align="middleLeft"),
+        picture(ids, "Star", "ui_star", (104, 16), (38, 38)),
+        label(ids, "GoalReward", "+0", 28, (112, -18), (80, 34), oid=f["levelGoalRewardText"],
+              color=GOLD_DARK)], oid=goal_id)
+    f["goalGroup"] = goal_id
+    f["rewardedCoinsAnimationRoot"] = gold_root
+
+    # The score, the level's best, and the badge when the run beats it.
+    f["TotalScoreVal"], f["BestScoreImg"] = ids.take(), ids.take()
+    best_id = ids.take()
+    best_comps = [rect((195, 2), (120, 40)), text("0", 30, color=CHARCOAL, align="middleLeft")]
+    if has("UIUpdateBestScore"):
+        best_comps.append(comp("UIUpdateBestScore", {"MyScore": ref(best_id, "UIText")}))
+    score = node(ids, "Score", [rect((0, -164), (740, 76)), image("finish_bar", MIST)], [
+        label(ids, "ScoreCaption", "得分", 30, (-300, 3), (100, 50), color=CHARCOAL),
+        label(ids, "ScoreValue", "0", 46, (-150, 3), (200, 64), oid=f["TotalScoreVal"],
+              align="middleLeft"),
+        label(ids, "BestCaption", "最佳", 26, (85, 2), (80, 40), color=CHARCOAL,
+              align="middleRight"),
+        node(ids, "BestScore", best_comps, oid=best_id),
+        node(ids, "NewBest", [rect((336, 26), (120, 120)), image("finish_badge_best")], [
+            label(ids, "Label", "新纪录", 30, (0, 0), (110, 44), color=WHITE, outline=True)],
+            rotation=-12, oid=f["BestScoreImg"], active=False)])
+
+    # Restart, the doubling video (faded in by the run controller) and the next level.
+    restart = round_button(ids, "BtnResetFinish", "ui_icon_restart", SKY, (-250, -252), [],
+                           size=100)
+    restart["components"][2]["fields"]["onClick"] = [call(restart["id"], "reset")]
+    restart["components"].append(comp("btnRestartInRaceFinish", {}))
+    double = button(ids, "Btnx2GoldInRaceFinish", "金币翻倍", GOLD, (0, -252), 1.1,
+                    [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=36)
+    double["active"] = False
+    next_id = ids.take()
+    nxt = button(ids, "BtnNextFinish", "下一关", GRASS, (250, -252), 0.95,
+                 [call(next_id, "Next")], icon="ui_icon_play", font=36,
+                 extra=[comp("btnHome", {})], oid=next_id)
+    buttons = node(ids, "Buttons", [rect((0, 0), (0, 0))], [restart, double, nxt])
+
+    # Low enough to clear the home bar at the top left; all of it within 310 of the centre.
+    panel = node(ids, "Panel", [rect((0, -22), (800, 500)), image("finish_panel", raycast=True)],
+                 rows + [gold, goal, score, ribbon_obj, buttons])
+
+    fields = {k: ref(v, "UIImage" if k.endswith("Image") or k == "BestScoreImg" else "UIText")
+              for k, v in f.items()
+              if k not in ("goalGroup", "rewardedCoinsAnimationRoot")}
+    fields["goalGroup"] = ref(f["goalGroup"])
+    fields["rewardedCoinsAnimationRoot"] = ref(f["rewardedCoinsAnimationRoot"])
+    extra = [comp("RaceFinishSplash", fields)] if has("RaceFinishSplash") else []
+    return screen(ids, "RaceFinish", [panel], extra)
+
+
+# --- the end countdown -------------------------------------------------------------------
+
+def countdown(ids, game_manager_id):
+    """The end countdown "CountimeEndGamePn": the seconds left in a ring, and a caption."""
+    del game_manager_id  # the countdown ends the run through its own component
+    root_id, number_id = ids.take(), ids.take()
+    ring = node(ids, "Ring", [rect((0, 0), (200, 200), anchor=(0.5, 0.64)),
+                              image("finish_ring")], [
+        label(ids, "Seconds", "3", 110, (0, 4), (180, 150), oid=number_id, color=WHITE,
+              outline=True, shadow=True)])
+    caption = node(ids, "Caption", [rect((0, -140), (300, 70), anchor=(0.5, 0.64)),
+                                    image("finish_pill", CHARCOAL)], [
+        label(ids, "Label", "即将结算", 32, (0, 3), (280, 60), color=WHITE, outline=True)])
+    comps = [stretch(), comp("UICountimeEnd", {"seconds": 3, "label": ref(number_id, "UIText")})]
+    tree = node(ids, "CountimeEndGamePn", comps, [ring, caption], oid=root_id, active=False)
+    return tree, root_id
+
+
+# --- the pop-ups -------------------------------------------------------------------------
+
+def popup(ids, name, title, children, extra=None):
+    rib, _ = ribbon(ids, title, (0, 200), scale=0.8)
+    panel = node(ids, "Panel", [rect((0, -10), (600, 400)), image("finish_popup", raycast=True)],
+                 children + [rib])
+    return screen(ids, name, [panel], extra)
+
+
+def x2popup(ids, game_manager_id):
+    """The doubling offer "x2popup" after a completed goal; both buttons pay the run."""
+    gold_id, double_id = ids.take(), ids.take()
+    offer = [
+        label(ids, "Hint", "观看视频，本局金币翻倍！", 30, (0, 110), (520, 50)),
+        picture(ids, "GoldPill", "finish_pill", (-145, 20), (200, 72), MIST),
+        picture(ids, "Coin", "ui_coin", (-210, 20), (54, 54)),
+        label(ids, "txtGold", "0", 36, (-126, 22), (140, 60), oid=gold_id, color=CHARCOAL),
+        picture(ids, "Arrow", "ui_arrow", (0, 20), (75, 24)),
+        picture(ids, "DoublePill", "finish_pill", (145, 20), (200, 72), CHARCOAL),
+        picture(ids, "Coin2", "ui_coin", (80, 20), (54, 54)),
+        label(ids, "txt2Gold", "0", 36, (164, 22), (140, 60), oid=double_id, color=GOLD,
+              outline=True),
+        button(ids, "BtnX2PopupBack", "直接领取", SKY, (-130, -110), 0.95,
+               [call(game_manager_id, "x2PopupBack")], font=34),
+        button(ids, "BtnX2PopupWatch", "翻倍领取", GOLD, (130, -110), 0.95,
+               [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=34)]
+    extra = []
+    if has("UIx2popup"):
+        extra.append(comp("UIx2popup", {"txtGold": ref(gold_id, "UIText"),
+                                         "txt2Gold": ref(double_id, "UIText")}))
+    return popup(ids, "x2popup", "金币翻倍", offer, extra)
+
+
+def free_trial(ids, game_manager_id):
+    """The panel "FreeTrialPn" a tried map ends on, with its price and the buy button."""
+    price_id = ids.take()
+    back_id = ids.take()
+    body = [
+        picture(ids, "Map", "map_lv0", (-130, 30), (240, 135)),
+        label(ids, "Hint", "喜欢这张地图吗？", 28, (130, 74), (260, 44)),
+        label(ids, "Hint2", "买下它，随时畅玩！", 24, (130, 34), (260, 40), color=CHARCOAL),
+        picture(ids, "PricePill", "finish_pill", (130, -16), (220, 66), CHARCOAL),
+        picture(ids, "Coin", "ui_coin", (60, -16), (48, 48)),
+        label(ids, "TxtPricesMap", "0", 32, (148, -14), (150, 56), oid=price_id, color=GOLD,
+              outline=True),
+        button(ids, "BtnTrialBack", "返回地图", SKY, (-130, -120), 0.95,
+               [call(back_id, "SelectMap")], font=34, extra=[comp("btnHome", {})], oid=back_id),
+        button(ids, "BtnBuyTrialMap", "购买地图", GOLD, (130, -120), 0.95,
+               [call(game_manager_id, "BuyTrialMap")], icon="ui_coin", font=34)]
+    extra = []
+    if has("UIFreeTrailPn"):
+        extra.append(comp("UIFreeTrailPn", {"TxtPricesMap": ref(price_id, "UIText")}))
+    return popup(ids, "FreeTrialPn", "试玩结束", body, extra)
+
+
+def rate_us(ids, game_manager_id):
+    """The rate-us panel "RateUs": a five-star request; "not now" closes it."""
+    del game_manager_id  # the panel's buttons act on the panel itself
+    close_id = ids.take()
+    stars = [picture(ids, f"Star{i + 1}", "ui_star", (-168 + 84 * i, 40), (76, 76),
+                     rotation=(-8, -4, 0, 4, 8)[i]) for i in range(5)]
+    body = stars + [
+        label(ids, "Hint", "喜欢这个游戏吗？", 30, (0, 114), (520, 46)),
+        label(ids, "Hint2", "给我们一个五星好评吧！", 26, (0, -30), (520, 40), color=CHARCOAL)]
+    close_comps = [comp("RateusController", {})] if has("RateusController") else []
+    body.append(button(ids, "BtnRateNotNow", "以后再说", SKY, (0, -120), 0.95,
+                       [call(close_id, "NotNow_Click")] if close_comps else [], font=34,
+                       extra=close_comps, oid=close_id))
+    return popup(ids, "RateUs", "给个好评", body)

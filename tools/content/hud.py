@@ -1,9 +1,333 @@
-"""LV0's run screen: the canvas with every panel the GUI manager registers."""
+"""LV0's run screen: the canvas with every panel the GUI manager registers, and the GUI manager.
+
+The canvas is laid out on a 1280 x 720 reference that scales with the screen (half width, half
+height). Each group is anchored to the corner or edge it belongs to, so the screen keeps its
+shape from 4:3 to 21:9; the overlays stretch over the whole screen. Panels are named by the
+GUI manager's field that holds them, so scripted clicks and the run report read naturally.
+"""
+
+from content_common import comp, has, obj, ref, vec
+import finish_screen
+from menus import (CHARCOAL, GOLD, GRASS, INK, MIST, RED, SKY, UI_LAYER, WHITE, button, call,
+                   canvas, gold_display, image, label, plain, rect, round_button, sound_toggle,
+                   stretch, text, wide_button)
 
 # Game components this module writes (written only once the game registers them).
-TYPES = set()
+TYPES = {"GUIManager", "btnHome", "btnRunGame", "FixButton", "ExitbtnFixWall", "SlideWall",
+         "ToggleWall", "UICupAchievement"}
+
+DIM = (0.137, 0.153, 0.2, 0.6)
+SHADE = (0.137, 0.153, 0.2, 0.55)
+
+# Panels that start hidden; the GUI manager opens the rest when the level starts.
+HIDDEN = {"PauseSplash", "FixWallSplash", "ShopPn", "SpeedLine", "SpecialSkillLeftSplash",
+          "CupAchievement", "BGNotEnough", "BtnSkip"}
 
 
-def build(ids):
-    """The run screen's objects for a level scene (none yet)."""
-    return []
+def ui(ids, name, components, children=None, active=None, oid=None):
+    return obj(oid or ids.take(), name, layer=UI_LAYER, components=components,
+               children=children, active=active)
+
+
+def home_calls(home_id, method, **value):
+    """A binding to the run screen's button component (`btnHome`), if registered."""
+    if not has("btnHome"):
+        return []
+    if value:
+        return [call(home_id, method, "bool", boolValue=value["v"])]
+    return [call(home_id, method)]
+
+
+def with_component(o, component):
+    o["components"].append(component)
+    return o
+
+
+# --- always-on groups -------------------------------------------------------------------
+
+def home_bar(ids, home_id):
+    """Top left: pause, restart, to the map screen, sound."""
+    x = 0
+    children = []
+    for name, icon, color, method, value in (
+            ("BtnPause", "ui_icon_pause", SKY, "pause", True),
+            ("BtnRestart", "ui_icon_restart", SKY, "reset", None),
+            ("BtnHomeMap", "ui_icon_map", GOLD, "SelectMap", None)):
+        bindings = home_calls(home_id, method, v=value) if value is not None else \
+            home_calls(home_id, method)
+        b, _ = round_button(ids, name, icon, color, (x, 0), (0, 0.5), (0, 0.5), bindings,
+                            size=88)
+        children.append(b)
+        x += 100
+    sound = sound_toggle(ids, (0, 0.5), (0, 0.5), (x, 0))
+    sound["components"][0]["fields"]["sizeDelta"] = [88, 88]
+    sound["children"][0]["components"][0]["fields"]["sizeDelta"] = [58, 58]
+    children.append(sound)
+    comps = [rect((0, 1), (0, 1), (24, -22), (4 * 100 - 12, 88))]
+    if has("btnHome"):
+        comps.append(comp("btnHome", {}))
+    return ui(ids, "btnHomeSplash", comps, children, oid=home_id)
+
+
+def option_panel(ids):
+    """Top right: the gold balance and the wall-fixing button."""
+    fix_id = ids.take()
+    bindings = [call(fix_id, "FixWallButtonAction")] if has("FixButton") else []
+    fix, _ = round_button(ids, "BtnFixWall", "ui_icon_wall", SKY, (0, 0), (1, 0.5), (1, 0.5),
+                          bindings, size=88)
+    fix["id"] = fix_id
+    if has("FixButton"):
+        fix["components"].append(comp("FixButton", {}))
+    gold = gold_display(ids, (1, 0.5), (1, 0.5), (-104, 0))
+    return ui(ids, "OptionSlash", [rect((1, 1), (1, 1), (-24, -22), (400, 88))], [gold, fix])
+
+
+def bottom_controls(ids):
+    """The run button (hold for gas) bottom right, the aim button bottom left."""
+    run_id = ids.take()
+    press, release = [], []
+    if has("btnRunGame"):
+        press = [call(run_id, "RunGame"), call(run_id, "InputGas")]
+        release = [call(run_id, "OutpuGas")]
+    run_comps = [rect((1, 0), (1, 0), (-40, 36), (176, 176)),
+                 image("ui_button_round", GOLD, raycast=True),
+                 comp("UIButton", {"onClick": [], "onPress": press, "onRelease": release,
+                                   "virtualButton": "gas"})]
+    if has("btnRunGame"):
+        run_comps.append(comp("btnRunGame", {}))
+    run = ui(ids, "BtnRun", run_comps, [
+        ui(ids, "Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 14), (104, 104)),
+                         image("ui_icon_gas")]),
+        ui(ids, "Label", [rect((0.5, 0), (0.5, 0), (0, 14), (160, 40)), text("油门", 30)])],
+        oid=run_id)
+    aim = ui(ids, "BtnAim", [
+        rect((0, 0), (0, 0), (40, 36), (150, 150)), image("ui_button_round", SKY, raycast=True),
+        comp("UIButton", {"onClick": [], "virtualButton": "Direc"})], [
+        ui(ids, "Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 12), (88, 88)), image("ui_icon_aim")]),
+        ui(ids, "Label", [rect((0.5, 0), (0.5, 0), (0, 12), (140, 36)), text("瞄准", 26)])])
+    hint = label(ids, "Hint", "按住油门冲上坡道，按住瞄准选择飞出的方向", 24, (0.5, 0),
+                 (0.5, 0), (0, 30), (760, 36))
+    return ui(ids, "botomButton", [stretch()], [aim, run, hint])
+
+
+# --- overlays and panels ----------------------------------------------------------------
+
+def panel_frame(ids, name, title, size, children, title_color=RED, anchor=(0.5, 0.5),
+                pos=(0, 0)):
+    ribbon = ui(ids, "Title", [rect((0.5, 1), (0.5, 0.5), (0, 0), (300, 84)),
+                               image("ui_button", title_color)], [
+        label(ids, "TitleText", title, 44, (0.5, 0.5), (0.5, 0.5), (0, 4), (280, 70),
+              shadow=True)])
+    return ui(ids, name, [rect(anchor, (0.5, 0.5), pos, size), image("ui_panel", raycast=True)],
+              [ribbon] + children)
+
+
+def pause_screen(ids, home_id):
+    """Dim overlay with the pause panel: resume, restart, back to the map screen."""
+    buttons = []
+    for i, (name, caption, color, icon, method, value) in enumerate((
+            ("BtnResume", "继续", GRASS, "ui_icon_play", "pause", False),
+            ("BtnPauseRestart", "重新开始", SKY, "ui_icon_restart", "reset", None),
+            ("BtnPauseHome", "返回地图", GOLD, "ui_icon_map", "SelectMap", None))):
+        bindings = home_calls(home_id, method, v=value) if value is not None else \
+            home_calls(home_id, method)
+        buttons.append(wide_button(ids, name, caption, color, (0.5, 1), (0.5, 1),
+                                   (0, -74 - i * 92), 1.05, bindings, icon=icon, font=36))
+    box = panel_frame(ids, "PausePanel", "暂停", (480, 400), buttons)
+    return ui(ids, "PauseSplash", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})],
+              [box], active=False)
+
+
+def fix_wall_screen(ids):
+    """Top left over the sky, leaving the ramp and its wall in view: tilt slider, wall toggle,
+    close."""
+    slider_id, fill_id, handle_id = ids.take(), ids.take(), ids.take()
+    slider_bindings = [call(slider_id, "SlideWallAction")] if has("SlideWall") else []
+    slider_comps = [
+        rect((0.5, 1), (0.5, 1), (-40, -118), (420, 36)),
+        comp("UISlider", {"minValue": 0, "maxValue": 25, "value": 0, "direction": "leftToRight",
+                          "fillRect": ref(fill_id, "UIRect"),
+                          "handleRect": ref(handle_id, "UIRect"),
+                          "onValueChanged": slider_bindings})]
+    if has("SlideWall"):
+        slider_comps.append(comp("SlideWall", {}))
+    slider = ui(ids, "SliderRamp", slider_comps, [
+        ui(ids, "Background", [stretch(), image("ui_bar_bg", raycast=True)]),
+        ui(ids, "Fill", [stretch(), image("ui_bar_fill")], oid=fill_id),
+        ui(ids, "Handle", [rect((0, 0), (0.5, 0.5), (0, 0), (52, 16), amax=(0, 1)),
+                           image("ui_button_round", WHITE)], oid=handle_id)], oid=slider_id)
+    slider_label = label(ids, "SliderLabel", "坡道角度", 30, (0.5, 1), (0, 1), (-250, -64),
+                         (220, 44), align="middleLeft", color=INK, outline=False)
+    low = label(ids, "Low", "平", 24, (0.5, 1), (1, 1), (-282, -118), (40, 36), color=INK,
+                outline=False)
+    high = label(ids, "High", "陡", 24, (0.5, 1), (0, 1), (178, -118), (40, 36), color=INK,
+                 outline=False)
+
+    toggle_id, check_id = ids.take(), ids.take()
+    check = ui(ids, "CheckMark", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (56, 56)),
+                                  image("ui_icon_check")], oid=check_id)
+    toggle_bindings = [call(toggle_id, "ToggleValueChanged")] if has("ToggleWall") else []
+    toggle_comps = [rect((0.5, 1), (0.5, 1), (-172, -186), (72, 72)),
+                    image("ui_toggle_box", raycast=True),
+                    comp("UIToggle", {"isOn": True, "graphic": ref(check_id, "UIImage"),
+                                      "onValueChanged": toggle_bindings})]
+    if has("ToggleWall"):
+        toggle_comps.append(comp("ToggleWall", {"m_Toggle": ref(toggle_id, "UIToggle"),
+                                                "CheckMark": ref(check_id, "UIImage")}))
+    toggle = ui(ids, "ToggleWall", toggle_comps, [check], oid=toggle_id)
+    toggle_label = label(ids, "ToggleLabel", "坡顶的墙", 30, (0.5, 1), (0, 1), (-122, -200),
+                         (260, 44), align="middleLeft", color=INK, outline=False)
+
+    close_id = ids.take()
+    close_bindings = [call(close_id, "ExitbtnFixWallAction")] if has("ExitbtnFixWall") else []
+    close, _ = round_button(ids, "BtnCloseFixWall", "ui_icon_close", RED, (18, 18), (1, 1),
+                            (0.5, 0.5), close_bindings, size=80)
+    close["id"] = close_id
+    if has("ExitbtnFixWall"):
+        close["components"].append(comp("ExitbtnFixWall", {}))
+    done = wide_button(ids, "BtnFixWallDone", "完成", GRASS, (0.5, 0), (0.5, 0.5), (150, 52),
+                       0.8, close_bindings, font=34)
+    if has("ExitbtnFixWall"):
+        done["components"].append(comp("ExitbtnFixWall", {}))
+        done["components"][2]["fields"]["onClick"] = [call(done["id"], "ExitbtnFixWallAction")]
+    box = panel_frame(ids, "FixWallPanel", "调整坡道", (640, 300),
+                      [slider_label, low, slider, high, toggle, toggle_label, done, close],
+                      title_color=SKY, anchor=(0, 1), pos=(352, -230))
+    return ui(ids, "FixWallSplash", [stretch(), comp("CanvasGroup", {"alpha": 1})], [box],
+              active=False)
+
+
+def shop_stand_in(ids, home_id):
+    close = wide_button(ids, "BtnCloseShop", "返回", SKY, (0.5, 0), (0.5, 0), (0, 36), 0.9,
+                        home_calls(home_id, "SetOffShopPn", v=False), font=36)
+    note = label(ids, "Note", "关卡内商店尚未开放\n请在主菜单的车库购买车辆", 30, (0.5, 0.5),
+                 (0.5, 0.5), (0, 10), (520, 120), color=INK, outline=False)
+    note["components"][1]["fields"]["wrap"] = True
+    box = panel_frame(ids, "ShopPanel", "商店", (600, 360), [note, close], title_color=GOLD)
+    return ui(ids, "ShopPn", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})], [box],
+              active=False)
+
+
+def speed_lines(ids):
+    return ui(ids, "SpeedLine", [stretch(), image("ui_speed_lines", (1, 1, 1, 0.8)),
+                                 comp("CanvasGroup", {"alpha": 1})], active=False)
+
+
+def skill_button(ids, gm_id):
+    bindings = [call(gm_id, "SpeciallSkill")] if gm_id is not None else []
+    b, _ = round_button(ids, "BtnSpecialSkill", "ui_icon_skill", RED, (0, 0), (0.5, 0.5),
+                        (0.5, 0.5), bindings, size=132)
+    return ui(ids, "SpecialSkillLeftSplash", [rect((0, 0), (0, 0), (116, 290), (132, 132)),
+                                              comp("CanvasGroup", {"alpha": 1})], [b],
+              active=False)
+
+
+def skip_button(ids, home_id):
+    b = wide_button(ids, "BtnSkipPreview", "跳过", CHARCOAL, (0.5, 0.5), (0.5, 0.5), (0, 0), 0.8,
+                    home_calls(home_id, "Skip"), icon="ui_icon_skip", font=34)
+    return ui(ids, "BtnSkip", [rect((1, 0), (1, 0), (-40, 240), (192, 64)),
+                               comp("CanvasGroup", {"alpha": 1})], [b], active=False)
+
+
+def cup(ids):
+    comps = [rect((0.5, 1), (0.5, 1), (0, -120), (220, 250))]
+    if has("UICupAchievement"):
+        comps.append(comp("UICupAchievement", {"seconds": 2}))
+    return ui(ids, "CupAchievement", comps, [
+        ui(ids, "Cup", [rect((0.5, 1), (0.5, 1), (0, 0), (160, 180)), image("ui_cup")]),
+        label(ids, "CupText", "达成成就！", 34, (0.5, 0), (0.5, 0), (0, 0), (260, 50),
+              color=GOLD, shadow=True)], active=False)
+
+
+def not_enough(ids):
+    note = ui(ids, "Notice", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (480, 120)),
+                              image("ui_button", RED)], [
+        ui(ids, "Coin", [rect((0, 0.5), (0, 0.5), (24, 4), (72, 72)), image("ui_coin")]),
+        label(ids, "Text", "金币不足", 44, (0.5, 0.5), (0.5, 0.5), (40, 4), (300, 70),
+              shadow=True)])
+    return ui(ids, "BGNotEnough", [stretch(), plain(SHADE)], [note], active=False)
+
+
+# --- the finish helper's panels ---------------------------------------------------------
+
+def finish_panels(ids, gm_id):
+    """The finish screen and its pop-ups, when their module provides them: name -> (tree, id)."""
+    out = {}
+    for fn, field in (("race_finish", "RaceFinish"), ("countdown", "CountimeEndGamePn"),
+                      ("x2popup", "x2popup"), ("free_trial", "FreeTrialPn"),
+                      ("rate_us", "RateUs")):
+        make = getattr(finish_screen, fn, None)
+        if make is None:
+            continue
+        try:
+            out[field] = make(ids, gm_id)
+        except TypeError:
+            out[field] = make(ids)
+    return out
+
+
+def find_named(tree, name):
+    if tree.get("name") == name:
+        return tree["id"]
+    for child in tree.get("children", []):
+        found = find_named(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+# --- the whole screen -------------------------------------------------------------------
+
+def canvas_and_panels(ids, gm_id=None):
+    """The run screen's canvas and the object id of each GUI manager panel field."""
+    home_id = ids.take()
+    panels = {
+        "botomButton": bottom_controls(ids),
+        "btnHomeSplash": home_bar(ids, home_id),
+        "OptionSlash": option_panel(ids),
+        "SpeedLine": speed_lines(ids),
+        "SpecialSkillLeftSplash": skill_button(ids, gm_id),
+        "BtnSkip": skip_button(ids, home_id),
+        "CupAchievement": cup(ids),
+        "FixWallSplash": fix_wall_screen(ids),
+        "ShopPn": shop_stand_in(ids, home_id),
+        "BGNotEnough": not_enough(ids),
+    }
+    finish = finish_panels(ids, gm_id)
+    # Back to front: run controls, the finish screen and its pop-ups, then the overlays.
+    # The home bar stays usable over the finish screen.
+    order = ["SpeedLine", "botomButton", "SpecialSkillLeftSplash", "BtnSkip", "OptionSlash",
+             "FixWallSplash", "CupAchievement"]
+    children = [panels[n] for n in order]
+    for field in ("RaceFinish", "CountimeEndGamePn", "FreeTrialPn", "x2popup", "RateUs"):
+        if field in finish:
+            children.append(finish[field][0])
+    children += [panels["btnHomeSplash"], panels["ShopPn"], panels["BGNotEnough"],
+                 pause_screen(ids, home_id)]
+    ids_by_field = {name: tree["id"] for name, tree in panels.items()}
+    ids_by_field["PauseSplash"] = children[-1]["id"]
+    for field, (tree, root_id) in finish.items():
+        ids_by_field[field] = root_id
+        if field == "RaceFinish":
+            for button_name in ("Btnx2GoldInRaceFinish", "BtnResetFinish"):
+                found = find_named(tree, button_name)
+                if found is not None:
+                    ids_by_field[button_name] = found
+    hud = ui(ids, "HUD", [stretch()], children)
+    ids_by_field["HUD"] = hud["id"]
+    return [canvas(ids, [hud], sort=10)], ids_by_field
+
+
+def gui_manager(ids, panel_ids):
+    fields = {name: ref(oid) for name, oid in sorted(panel_ids.items())}
+    return obj(ids.take(), "GUIManager", components=[comp("GUIManager", fields)])
+
+
+def build(ids, game_manager_id=None):
+    """The run screen's objects for a level scene: the canvas and, when the game registers it,
+    the GUI manager holding its panels. Buttons that call the run controller bind to
+    `game_manager_id`."""
+    objects, panel_ids = canvas_and_panels(ids, game_manager_id)
+    if has("GUIManager"):
+        objects.append(gui_manager(ids, panel_ids))
+    return objects

@@ -12,6 +12,7 @@ import os
 from content_common import (ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
                             comp, has, obj, polygon, r, ref, rotate, sprite, vec)
 import hud
+import scenery
 import vehicles
 
 BRIDGE_X = 60.0
@@ -198,8 +199,15 @@ def managers(ids):
 
 def build():
     ids = Ids()
-    objects = [camera(ids)] + managers(ids) + ground(ids) + [bridge(ids)] + obstacles(ids)
-    objects += hud.build(ids)
+    run_managers = managers(ids)
+    objects = [camera(ids)] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
+    objects.append(scenery.build(ids, GROUND_LEFT, GROUND_RIGHT))
+    gm_id = run_managers[0]["id"] if has("GameManager") else None
+    # The run screen, and the GUI manager that holds its panels.
+    screen, panel_ids = hud.canvas_and_panels(ids, gm_id)
+    objects += screen
+    if has("GUIManager"):
+        objects.append(hud.gui_manager(ids, panel_ids))
     return {"format": 1, "objects": objects}
 
 

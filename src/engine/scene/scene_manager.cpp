@@ -122,6 +122,7 @@ void SceneManager::switchNow(const std::string& name) {
         engine_.fail(std::string("loading scene ") + name + " failed: " + e.what());
         return;
     }
+    activationLog_.push_back(name);
     for (auto& l : listeners_) {
         l(name);
     }

@@ -59,6 +59,9 @@ public:
     int sceneCount() const { return 1; }
     // Handle that objects of the active scene carry; kept objects carry kPersistent.
     int activeHandle() const { return activeHandle_; }
+    // Every scene activated since start-up, oldest first (a scene that failed to build is not
+    // listed).
+    const std::vector<std::string>& activationLog() const { return activationLog_; }
     static constexpr int kPersistent = -1;
 
     // Engine side.
@@ -75,6 +78,7 @@ private:
     std::map<std::string, Builder, std::less<>> builders_;
     Loader loader_;
     std::vector<Listener> listeners_;
+    std::vector<std::string> activationLog_;
     std::string activeName_;
     int activeIndex_ = -1;
     int activeHandle_ = 0;

@@ -8,7 +8,7 @@ void UIGraphic::reflect(TypeBuilder& t) {
 
 Color UIGraphic::drawColor(float groupAlpha) const {
     Color c = color.clamped();
-    c.a *= std::clamp(groupAlpha, 0.0f, 1.0f);
+    c.a *= std::clamp(groupAlpha, 0.0f, 1.0f) * std::clamp(rendererAlpha, 0.0f, 1.0f);
     return c;
 }
 

@@ -24,12 +24,15 @@ public:
 
     Color color{1, 1, 1, 1};  // unclamped, as stored by game code; clamped when drawn
     bool raycastTarget = true;
+    // The renderer's own alpha, set by panel fades: multiplies into the drawn colour so that the
+    // designed colour (a half-transparent dim, say) survives a fade. Runtime state, not saved.
+    float rendererAlpha = 1.0f;
 
     virtual void draw(Painter& painter, const UiDrawState& state) = 0;
 
 protected:
-    // The colour as it reaches the screen: clamped first, then faded by the groups, so an
-    // accumulated alpha above 1 still fades with its panel.
+    // The colour as it reaches the screen: clamped first, then faded by the groups and the
+    // renderer's own alpha, so an accumulated alpha above 1 still fades with its panel.
     Color drawColor(float groupAlpha) const;
 };
 

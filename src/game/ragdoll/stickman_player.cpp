@@ -13,7 +13,7 @@
 #include "game/ragdoll/stickman_physics_limb.hpp"
 #include "game/ragdoll/stickman_run_access.hpp"
 #include "game/run/game_manager.hpp"
-#include "game/run/run_panels.hpp"
+#include "game/run/gui_manager.hpp"
 #include "game/run/slowmotion_manager.hpp"
 
 namespace game {
@@ -83,8 +83,10 @@ void StickmanPlayer::UpdateGroundedInfo() {
 
 void StickmanPlayer::update() {
     UpdateRaceStats();
-    if (isGrounded && run_panels::shown(engine(), "SpeedLine")) {
-        run_panels::set(engine(), "SpeedLine", false);
+    if (isGrounded) {
+        if (GUIManager* gui = GUIManager::Instance(engine())) {
+            GUIManager::setShown(gui->SpeedLine.get(), false);
+        }
     }
 }
 
@@ -170,10 +172,9 @@ void StickmanPlayer::hideGroundedPanels() {
             _PlayerCtrl->OffGrab();
         }
     }
-    for (const char* panel : {"botomButton", "SpecialSkillLeftSplash"}) {
-        if (run_panels::shown(engine(), panel)) {
-            run_panels::set(engine(), panel, false);
-        }
+    if (GUIManager* gui = GUIManager::Instance(engine())) {
+        GUIManager::setShown(gui->botomButton.get(), false);
+        GUIManager::setShown(gui->SpecialSkillLeftSplash.get(), false);
     }
 }
 

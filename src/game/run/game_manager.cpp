@@ -5,21 +5,24 @@
 #include "engine/audio/sound_manager.hpp"
 #include "engine/base/log.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/camera/camera_requests.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
+#include "game/run/gui_manager.hpp"
 #include "game/run/logic_manager.hpp"
 #include "game/run/player_link.hpp"
 #include "game/run/race_stats_manager.hpp"
 #include "game/run/run_ads.hpp"
-#include "game/run/run_panels.hpp"
 #include "game/run/score_manager.hpp"
 #include "game/run/slowmotion_manager.hpp"
 #include "game/run/ui_countime_end.hpp"
+#include "game/ui/ui_fader.hpp"
 #include "game/vehicles/arrow_auto_rotate.hpp"
 #include "game/vehicles/simple_car_controller.hpp"
 #include "game/vehicles/wheel_joint_car_movement.hpp"
@@ -50,6 +53,30 @@ void stopSlowmotion(engine::Engine& engine) {
 }
 
 }  // namespace
+
+GUIManager* GameManager::gui() const {
+    return GUIManager::Instance(engine());
+}
+
+engine::GameObject* GameManager::panel(PanelField field) const {
+    GUIManager* g = gui();
+    return g ? (g->*field).get() : nullptr;
+}
+
+void GameManager::showPanel(PanelField field, bool show) {
+    GUIManager::setShown(panel(field), show);
+}
+
+void GameManager::fadePanel(PanelField field, bool show) {
+    // A panel the scene lacks is skipped rather than fading this manager's own object.
+    if (engine::GameObject* p = panel(field)) {
+        FadeAlpha(show, p);
+    }
+}
+
+bool GameManager::panelShown(PanelField field) const {
+    return GUIManager::shown(panel(field));
+}
 
 void GameManager::reflect(engine::TypeBuilder& b) {
     b.field("Car", &GameManager::Car)
@@ -434,16 +461,19 @@ void GameManager::EndGame() {
         std::shared_ptr<const MapsInfoScriptObjectAble> map = trialMap();
         engine::log::info("free trial ended; map price " +
                           Economy::IntToCurrencyString(map ? map->Prices : 0, ","));
-        run_panels::set(engine(), "FreeTrialPn", true);
+        fadePanel(&GUIManager::FreeTrialPn, true);
         return;
     }
 
-    FadeAlpha(false, run_panels::find(engine(), "btnHomeSplash"));
+    // The home bar is not faded out here: the finish screen shows it at once, and a fade out
+    // still running would hide it again 0.3 s later, leaving the finish screen without it.
     std::shared_ptr<const CarsInfoObjectsAble> info = carInfo();
     const int gold =
         goldWithCarBonus(stats.totalMoneyEarned, info ? info->_CarInfo.bonusGoldPecent : 0);
     stats.totalMoneyEarnfinal = gold;
-    run_panels::ShowRaceStats(engine(), stats);
+    if (GUIManager* g = gui()) {
+        g->ShowRaceStats(stats);
+    }
 
     if (!run_ads::IsRewardLoaded(engine())) {
         payGold(gold);
@@ -455,15 +485,16 @@ void GameManager::EndGame() {
         pendingGold_ = gold;
         const bool goalCompleted = stats.goal && stats.goal->progress == GoalProgress::completed;
         if (goalCompleted) {
-            run_panels::set(engine(), "x2popup", true);
-            run_panels::set(engine(), "Btnx2GoldInRaceFinish", false);
+            fadePanel(&GUIManager::x2popup, true);
+            fadePanel(&GUIManager::Btnx2GoldInRaceFinish, false);
+            moveRestartToDoubleGold();
         } else {
-            run_panels::set(engine(), "Btnx2GoldInRaceFinish", true);
+            fadePanel(&GUIManager::Btnx2GoldInRaceFinish, true);
         }
         return;
     }
     payGold(gold);
-    run_panels::set(engine(), "Btnx2GoldInRaceFinish", true);
+    fadePanel(&GUIManager::Btnx2GoldInRaceFinish, true);
     offerRateUs();
 }
 
@@ -479,7 +510,7 @@ void GameManager::offerRateUs() {
         store->CanRateFollowMap(index)) {
         store->setCanRateFollowMap(index, false);
         store->setNumShowRateUs(store->NumShowRateUs() + 1);
-        run_panels::set(engine(), "RateUs", true);
+        fadePanel(&GUIManager::RateUs, true);
     }
 }
 
@@ -488,9 +519,13 @@ void GameManager::x2GoldClick() {
     if (gold <= 0) {
         return;
     }
-    run_panels::set(engine(), "Btnx2GoldInRaceFinish", false);
-    run_panels::set(engine(), "x2popup", false);
+    fadePanel(&GUIManager::Btnx2GoldInRaceFinish, false);
+    fadePanel(&GUIManager::x2popup, false);
     pendingGold_ = 0;
+    // The next paced interstitial is skipped after a doubling video.
+    if (TimeControlAds* ads = TimeControlAds::Instance(engine())) {
+        ads->BlockedByFull = true;
+    }
     run_ads::ShowRewardx2Coin(engine(), gold, [this](int amount) { payGold(2 * amount); });
 }
 
@@ -500,7 +535,7 @@ void GameManager::x2PopupBack() {
         return;
     }
     pendingGold_ = 0;
-    run_panels::set(engine(), "x2popup", false);
+    fadePanel(&GUIManager::x2popup, false);
     payGold(gold);
 }
 
@@ -543,7 +578,9 @@ void GameManager::ResetTimeScale() {
 void GameManager::UnPause() {
     setTimeScaleAndStep(engine(), _savedTimeScale);
     pause = false;
-    run_panels::set(engine(), "PauseSplash", false);
+    if (GUIManager* g = gui()) {
+        g->SetPause(false);
+    }
 }
 
 void GameManager::Pause(bool paused) {
@@ -553,7 +590,9 @@ void GameManager::Pause(bool paused) {
         if (scale > 0.0f) {
             SetTimeScale(0.0f);
             pause = true;
-            run_panels::set(engine(), "PauseSplash", true);
+            if (GUIManager* g = gui()) {
+                g->SetPause(true);
+            }
             if (auto* sm = sound(engine())) {
                 sm->pauseAll();
             }
@@ -561,7 +600,9 @@ void GameManager::Pause(bool paused) {
     } else if (scale == 0.0f) {
         SetTimeScale(1.0f);
         pause = false;
-        run_panels::set(engine(), "PauseSplash", false);
+        if (GUIManager* g = gui()) {
+            g->SetPause(false);
+        }
         if (auto* sm = sound(engine())) {
             sm->resumeAll();
             sm->setEffectsVolume(0.1f);
@@ -586,12 +627,15 @@ void GameManager::LoadCurrentScene() {
     }
     SetTimeScale(1.0f);
     pause = false;
-    run_panels::SetOffAllPn(engine());
+    if (GUIManager* g = gui()) {
+        g->SetOffAllPn();
+    }
     setgameState(GameState::before_gameplay);
     isRunGame = false;
     CountBullet = 0;
     StorageLocal::instance(engine())->setCurrentLevel("LV" +
                                                       std::to_string(index - kFirstLevelIndex));
+    CanShowAds();
     IELoadCurrentScene("Loading");
 }
 
@@ -605,17 +649,51 @@ void GameManager::IELoadCurrentScene(const std::string& scene) {
 }
 
 void GameManager::LoadNextScene() {
-    run_panels::SetOffAllPn(engine());
+    if (GUIManager* g = gui()) {
+        g->SetOffAllPn();
+    }
     setgameState(GameState::before_gameplay);
 }
 
 // --- skill ------------------------------------------------------------------------------
 
 void GameManager::SpeciallSkill() {
-    // No vehicle carries a special skill component yet.
     if (!SpeSkill) {
         engine::log::info("Spe null");
+        return;
     }
+    std::shared_ptr<const CarsInfoObjectsAble> info = carInfo();
+    if (info && info->isTank) {
+        if (CountBullet < info->NumberBullet) {
+            if (auto* sm = sound(engine())) {
+                sm->playEffect("Cannon+3");
+            }
+            ++CountBullet;
+            if (CountBullet == 2 && panelShown(&GUIManager::SpecialSkillLeftSplash)) {
+                fadePanel(&GUIManager::SpecialSkillLeftSplash, false);
+            }
+            SpeSkill->gameObject().sendMessage("SpecialSkill");
+            CheckHaveSpecialSkill();
+        } else {
+            if (panelShown(&GUIManager::SpecialSkillLeftSplash)) {
+                fadePanel(&GUIManager::SpecialSkillLeftSplash, false);
+            }
+            engine::log::info("het dan");
+        }
+        return;
+    }
+    if (isActiveAnimationSpecialSkill) {
+        return;
+    }
+    isActiveAnimationSpecialSkill = true;
+    if (panelShown(&GUIManager::OptionSlash)) {
+        fadePanel(&GUIManager::OptionSlash, false);
+    }
+    if (panel(&GUIManager::SpeedLine) && !panelShown(&GUIManager::SpeedLine)) {
+        fadePanel(&GUIManager::SpeedLine, true);
+    }
+    invoke("disableSpecialAnim", info ? info->timeBonusForce : 0.0f);
+    SpeSkill->gameObject().sendMessage("SpecialSkill");
 }
 
 void GameManager::CheckHaveSpecialSkill() {
@@ -625,21 +703,21 @@ void GameManager::CheckHaveSpecialSkill() {
 }
 
 void GameManager::SetSpecialSkill(bool show) {
-    run_panels::set(engine(), "SpecialSkillLeftSplash", show);
+    showPanel(&GUIManager::SpecialSkillLeftSplash, show);
 }
 
 void GameManager::disableSpecialAnim() {
-    run_panels::set(engine(), "SpeedLine", false);
+    showPanel(&GUIManager::SpeedLine, false);
 }
 
 // --- wall fixing ------------------------------------------------------------------------
 
 void GameManager::FixWall() {
     _bridge = engine().findWithTag("Bridge");
-    FadeAlpha(false, run_panels::find(engine(), "btnHomeSplash"));
-    FadeAlpha(false, run_panels::find(engine(), "OptionSlash"));
+    fadePanel(&GUIManager::btnHomeSplash, false);
+    fadePanel(&GUIManager::OptionSlash, false);
     _OnlyBottom(false);
-    run_panels::set(engine(), "FixWallSplash", true);
+    fadePanel(&GUIManager::FixWallSplash, true);
     SetSpecialSkill(false);
     camera_requests::removeAllTargets(engine());
     bridgeWall* bridge = _bridge ? _bridge->getComponent<bridgeWall>() : nullptr;
@@ -652,42 +730,40 @@ void GameManager::FixWall() {
     camera_requests::setSize(engine(), camera_requests::defaultSize(engine()), 0.1f);
 }
 
-void GameManager::SlideWallValue(float value) {
+bridgeWall* GameManager::findBridgeWall() {
     if (!_bridge) {
+        // The bridge is looked up again for a scene whose bridge came after the start.
         _bridge = engine().findWithTag("Bridge");
     }
     if (!_bridge) {
         engine::log::info("brigde is not found");
-        return;
+        return nullptr;
     }
     bridgeScr = _bridge->getComponent<bridgeWall>();
-    if (bridgeScr) {
-        bridgeScr->setrateBridgWall(value);
+    return bridgeScr.get();
+}
+
+void GameManager::SlideWallValue(float value) {
+    if (bridgeWall* bridge = findBridgeWall()) {
+        bridge->setrateBridgWall(value);
     }
 }
 
 void GameManager::hasWallOnBridge(bool hasWall) {
-    if (!_bridge) {
-        _bridge = engine().findWithTag("Bridge");
-    }
-    if (!_bridge) {
-        engine::log::info("brigde is not found");
-        return;
-    }
-    bridgeScr = _bridge->getComponent<bridgeWall>();
-    if (bridgeScr) {
-        bridgeScr->setWall(hasWall ? 1 : 0);
+    if (bridgeWall* bridge = findBridgeWall()) {
+        bridge->setWall(hasWall ? 1 : 0);
     }
 }
 
 void GameManager::btnXFixWallAction() {
+    camera_requests::removeAllTargets(engine());
     if (Player) {
         camera_requests::followOnly(engine(), Player->transform());
     }
     camera_requests::setSize(engine(), camera_requests::defaultSize(engine()), 0.1f);
-    run_panels::set(engine(), "FixWallSplash", false);
-    FadeAlpha(true, run_panels::find(engine(), "OptionSlash"));
-    FadeAlpha(true, run_panels::find(engine(), "btnHomeSplash"));
+    fadePanel(&GUIManager::FixWallSplash, false);
+    fadePanel(&GUIManager::OptionSlash, true);
+    fadePanel(&GUIManager::btnHomeSplash, true);
     _OnlyBottom(true);
     CheckHaveSpecialSkill();
 }
@@ -701,54 +777,91 @@ void GameManager::SetOffWall() {
 // --- panels -----------------------------------------------------------------------------
 
 void GameManager::FadeAlpha(bool inOrOut, engine::GameObject* target) {
-    engine::GameObject& root = target ? *target : gameObject();
-    root.setActive(inOrOut);
+    game::fadePanel(engine(), inOrOut, target ? target : &gameObject());
 }
 
 void GameManager::setBtnHomeSplash(bool show) {
-    run_panels::set(engine(), "btnHomeSplash", show);
+    if (GUIManager* g = gui()) {
+        g->setHomeSplash(show);
+    }
 }
 
 void GameManager::setOptionSplash(bool show) {
     if (!show) {
-        if (engine::GameObject* option = run_panels::find(engine(), "OptionSlash")) {
-            FadeAlpha(false, option);
-        }
+        fadePanel(&GUIManager::OptionSlash, false);
     }
 }
 
 void GameManager::BottomPopup(bool show) {
     _OnlyBottom(show);
-    if (engine::GameObject* option = run_panels::find(engine(), "OptionSlash")) {
-        FadeAlpha(show, option);
-    }
+    fadePanel(&GUIManager::OptionSlash, show);
 }
 
 void GameManager::BottomPopupCenimatic(bool show) {
+    // The same as BottomPopup: a missing panel is skipped either way.
     BottomPopup(show);
 }
 
 void GameManager::_OnlyBottom(bool show) {
-    run_panels::set(engine(), "botomButton", show);
+    showPanel(&GUIManager::botomButton, show);
 }
 
 void GameManager::SetActiveShopPn(bool show) {
-    run_panels::SetOffAllPn(engine());
+    GUIManager* g = gui();
+    if (g) {
+        g->SetOffAllPn();
+    }
     if (show) {
-        SetSpecialSkill(false);
+        fadePanel(&GUIManager::SpecialSkillLeftSplash, false);
     } else {
         CheckHaveSpecialSkill();
     }
-    _OnlyBottom(!show);
-    run_panels::set(engine(), "OptionSlash", !show);
-    run_panels::set(engine(), "ShopPn", show);
+    fadePanel(&GUIManager::botomButton, !show);
+    fadePanel(&GUIManager::OptionSlash, !show);
+    fadePanel(&GUIManager::ShopPn, show);
 }
 
 void GameManager::SkipPreview() {
     if (!CameraCeni) {
         engine::log::info("not found cameraceni");
+        CameraCeni = findPreviewController();
     }
-    run_panels::set(engine(), "BtnSkip", false);
+    // The skip is taken once per preview; the preview controller reads it when it lands.
+    if (previewSkipped_) {
+        return;
+    }
+    previewSkipped_ = true;
+    fadePanel(&GUIManager::BtnSkip, false);
+}
+
+engine::Component* GameManager::findPreviewController() const {
+    const engine::TypeInfo* type = engine().types().find("CameraCenimaticController");
+    if (!type) {
+        return nullptr;
+    }
+    for (const auto& o : engine().objects()) {
+        if (o->alive()) {
+            if (engine::Component* c = o->getComponent(*type)) {
+                return c;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void GameManager::moveRestartToDoubleGold() {
+    engine::GameObject* restart = panel(&GUIManager::BtnResetFinish);
+    engine::GameObject* x2 = panel(&GUIManager::Btnx2GoldInRaceFinish);
+    if (!restart || !x2) {
+        return;
+    }
+    auto* from = x2->getComponent<engine::UIRect>();
+    auto* to = restart->getComponent<engine::UIRect>();
+    if (from && to) {
+        to->anchoredPosition = from->anchoredPosition;
+    } else {
+        restart->transform().setLocalPosition(x2->transform().localPosition());
+    }
 }
 
 void GameManager::offArrow2_object() {
@@ -769,7 +882,9 @@ void GameManager::BuyTrialMap() {
         engine::log::info("not load map");
         return;
     }
-    run_panels::set(engine(), "FreeTrialPn", true);
+    if (!panelShown(&GUIManager::FreeTrialPn)) {
+        fadePanel(&GUIManager::FreeTrialPn, true);
+    }
     Economy* economy = Economy::instance(engine());
     if (!economy || economy->money() < map->Prices) {
         engine::log::info("show not enought pn");
@@ -788,7 +903,24 @@ void GameManager::BuyTrialMap() {
 }
 
 void GameManager::CanShowAds() {
-    // Interstitial pacing belongs to the ad service, which the game does not carry yet.
+    TimeControlAds* ads = TimeControlAds::Instance(engine());
+    if (!ads) {
+        return;
+    }
+    if (ads->countime < 1.0f) {
+        ads->countime += 1.0f;
+        if (!ads->BlockedByFull) {
+            ads->ShowAds();
+        }
+    } else if (ads->countime < 3.0f) {
+        ads->countime += 1.0f;
+    } else {
+        if (!ads->BlockedByFull) {
+            ads->ShowAds();
+        }
+        ads->countime = 0.0f;
+    }
+    ads->BlockedByFull = false;
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class SimpleCarController;
 class StickmanPlayer;
 class WheelJointCarMovement;
 class bridgeWall;
+class GUIManager;
 
 // The spine of one run: wires the vehicle, the arrow and the stickman the level manager made,
 // keeps the game state, reacts to the wall impact and the exit from the vehicle, and turns the
@@ -116,6 +117,8 @@ public:
     std::shared_ptr<const CarsInfoObjectsAble> carInfo() const;
     // Whether EndGame already settled this run (a run pays at most once).
     bool runSettled() const { return runSettled_; }
+    // Whether the preview of this scene has been skipped.
+    bool previewSkipped() const { return previewSkipped_; }
 
     engine::Ref<engine::GameObject> Car;
     engine::Ref<engine::GameObject> Arrow;
@@ -144,6 +147,17 @@ public:
     bool isLoading = false;
 
 private:
+    using PanelField = engine::Ref<engine::GameObject> GUIManager::*;
+
+    GUIManager* gui() const;
+    engine::GameObject* panel(PanelField field) const;
+    bool panelShown(PanelField field) const;
+    // At once, and with the standard fade; both skip a panel the scene does not hold.
+    void showPanel(PanelField field, bool show);
+    void fadePanel(PanelField field, bool show);
+    bridgeWall* findBridgeWall();
+    engine::Component* findPreviewController() const;
+    void moveRestartToDoubleGold();
     bool levelScene() const;
     void payGold(int gold);
     void offerRateUs();
@@ -154,6 +168,7 @@ private:
     bool subscribed_ = false;
     bool runSettled_ = false;
     bool trialEnded_ = false;
+    bool previewSkipped_ = false;
     int pendingGold_ = 0;
     int paidGold_ = 0;
 };

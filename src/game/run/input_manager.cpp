@@ -85,9 +85,20 @@ void InputManager::update() {
     if (input.downThisFrame(kReset) && gm) {
         gm->LoadCurrentScene();
     }
+    if (input.downThisFrame(kPause) && gm) {
+        TogglePause(*gm);
+    }
     if (!_AutoArrowRotate && gm && gm->Arrow) {
         _AutoArrowRotate = gm->Arrow->getComponent<ArrowAutoRotate>();
     }
+}
+
+void InputManager::TogglePause(GameManager& gm) {
+    // Only a level run pauses: not the menu's demo drive, not a finished run.
+    if (gm.isInMenu() || gm.gameState() == GameState::after_gameplay) {
+        return;
+    }
+    gm.Pause(!gm.pause);
 }
 
 void InputManager::InputGas() {

@@ -5,10 +5,12 @@
 namespace game {
 
 class ArrowAutoRotate;
+class GameManager;
 class SimpleCarController;
 
 // Turns the virtual buttons "gas", "Direc" and "Reset" into driving, aiming and restarting,
-// and offers the hold-to-drive entry points of the on-screen gas button.
+// Escape (or the gamepad's Start) into pause and resume during a level run, and offers the
+// hold-to-drive entry points of the on-screen gas button.
 class InputManager final : public PersistentSingleton<InputManager> {
     RAGDRIVE_TYPE(InputManager, PersistentSingleton<InputManager>)
 
@@ -18,6 +20,7 @@ public:
     static constexpr const char* kGas = "gas";
     static constexpr const char* kDirec = "Direc";
     static constexpr const char* kReset = "Reset";
+    static constexpr const char* kPause = "key:Escape";
 
     // The live input manager, never created here.
     static InputManager* InstanceIfExist(engine::Engine& engine);
@@ -28,6 +31,8 @@ public:
     void InputGas();
     void OutpuGas();
     void Nhay();
+    // Pauses a running level, or resumes a paused one.
+    static void TogglePause(GameManager& gm);
 
     bool InDialogueZone = false;
     engine::Ref<SimpleCarController> _Car;

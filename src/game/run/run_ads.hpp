@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/core/persistent_singleton.hpp"
+
 namespace engine {
 class Engine;
 }
@@ -20,7 +22,37 @@ bool IsRewardLoaded(engine::Engine& engine);
 // Shows the double-gold video: `rewarded` runs when the stand-in's outcome (preference,
 // default 1) says the video was watched to the end; nothing runs otherwise.
 void ShowRewardx2Coin(engine::Engine& engine, int amount, const std::function<void(int)>& rewarded);
+// Asks for an interstitial; none is ever displayed, the request is only logged.
+void ShowIntertitial(engine::Engine& engine);
 
 }  // namespace run_ads
+
+// The interstitial pacer shared by every scene: GameManager.CanShowAds counts on it, and a
+// doubling video blocks the next paced request.
+class TimeControlAds final : public PersistentSingleton<TimeControlAds> {
+    RAGDRIVE_TYPE(TimeControlAds, PersistentSingleton<TimeControlAds>)
+
+public:
+    static void reflect(engine::TypeBuilder& b);
+
+    void start() override;
+
+    // Asks the ad service for an interstitial unless blocked or during a free trial.
+    void ShowAds();
+    // Blocks interstitials for TimeShow seconds of real time.
+    void DelayAds();
+
+    int CountReStart = 1;
+    float TimeShow = 30.0f;
+    float countime = 0.0f;
+    bool isShowAds = true;
+    bool Block = false;
+    bool BlockedByFull = false;
+    // Interstitials this pacer passed on to the ad service.
+    int requested = 0;
+
+private:
+    engine::Routine blockFor(float seconds);
+};
 
 }  // namespace game

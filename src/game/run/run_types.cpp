@@ -6,12 +6,18 @@
 #include "engine/scene/type_registry.hpp"
 #include "game/camera/camera_follow.hpp"
 #include "game/level/bridge_wall.hpp"
+#include "game/run/btn_home.hpp"
+#include "game/run/cup_achievement.hpp"
+#include "game/run/finish_types.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/gui_manager.hpp"
 #include "game/run/input_manager.hpp"
 #include "game/run/level_manager.hpp"
 #include "game/run/logic_manager.hpp"
 #include "game/run/player_link.hpp"
+#include "game/run/race_finish_splash.hpp"
 #include "game/run/race_stats_manager.hpp"
+#include "game/run/run_ads.hpp"
 #include "game/run/score_manager.hpp"
 #include "game/run/slow_motion.hpp"
 #include "game/run/slowmotion_manager.hpp"
@@ -36,6 +42,11 @@ void registerRunTypes(engine::Engine& engine) {
     types.add<UICountimeEnd>();
     types.add<btnRunGame>();
     types.add<btnRestartInRaceFinish>();
+    types.add<GUIManager>();
+    types.add<UICupAchievement>();
+    types.add<btnHome>();
+    types.add<TimeControlAds>();
+    registerFinishScreenTypes(types);
     registerCameraTypes(types);
     registerLevelTypes(types);
     registerRunReport(engine);
@@ -74,8 +85,24 @@ void registerRunReport(engine::Engine& engine) {
                {"totalMoneyEarnfinal", stats.totalMoneyEarnfinal},
                {"goal", goalJson(stats.goal)}};
     });
-    engine.setReportSection("score",
-                            [](nlohmann::json& out) { out = CurrentScoreListener::numScore(); });
+    engine.setReportSection("panels", [e](nlohmann::json& out) {
+        out = nlohmann::json::object();
+        GUIManager* gui = GUIManager::Instance(*e);
+        if (!gui) {
+            return;
+        }
+        for (const auto& [name, panel] : panelFields(*gui)) {
+            if (panel) {
+                out[name] = panel->activeSelf();
+            }
+        }
+    });
+    engine.setReportSection("score", [e](nlohmann::json& out) {
+        // The finish screen takes the run's score off the counter; report what it took.
+        const auto* finish = e->findObjectOfType<RaceFinishSplash>(true);
+        out = finish && finish->takenScore() ? *finish->takenScore()
+                                             : CurrentScoreListener::numScore();
+    });
     engine.setReportSection("player", [e](nlohmann::json& out) {
         GameManager* gm = GameManager::InstanceIfExist(*e);
         if (!gm || !gm->Player) {

@@ -59,6 +59,10 @@ void UICountimeEnd::update() {
     if (ended_) {
         return;
     }
+    // A paused run holds its countdown: the run must not end behind the pause screen.
+    if (GameManager* gm = GameManager::InstanceIfExist(engine()); gm && gm->pause) {
+        return;
+    }
     // Real time: a slow motion still running must not stretch the wait.
     remaining_ -= engine().time().unscaledDeltaTime();
     if (label) {

@@ -7,8 +7,8 @@
 #include "game/level/bridge_wall.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/gui_manager.hpp"
 #include "game/run/player_link.hpp"
-#include "game/run/run_panels.hpp"
 #include "game/run/slowmotion_manager.hpp"
 
 namespace game {
@@ -55,7 +55,11 @@ public:
         return gm && gm->_PlayerCtrl && gm->_PlayerCtrl->GetPlayerMotor();
     }
 
-    void hideBottomButtons() override { run_panels::set(engine_, "botomButton", false); }
+    void hideBottomButtons() override {
+        if (GUIManager* gui = GUIManager::Instance(engine_)) {
+            GUIManager::setShown(gui->botomButton.get(), false);
+        }
+    }
 
     void requestSlowMotion(float target, float in, float hold, float out) override {
         if (auto* slow = SlowmotionManager::instance(engine_)) {

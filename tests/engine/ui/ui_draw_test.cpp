@@ -54,6 +54,37 @@ TEST(UiDraw, ColourIsClampedBeforeTheGroupFadesIt) {
     EXPECT_EQ(img.getComponent<UIImage>()->color.a, 100.0f) << "stored colour stays unclamped";
 }
 
+TEST(UiDraw, RendererAlphaFadesOnTopOfTheDesignedColourAndTheGroup) {
+    Engine e;
+    Canvas& canvas = uitest::makeCanvas(e);
+    canvas.gameObject().addComponent<engine::CanvasGroup>().alpha = 0.5f;
+    // A half-transparent dim keeps its own alpha; a fade only scales it.
+    auto& dim = *imageAt(e, canvas.gameObject(), "dim", {0, 0, 0, 0.5f}).getComponent<UIImage>();
+    GameObject& label = e.createObject("label", &canvas.transform());
+    uitest::placeRect(label, {0, 0}, {100, 20});
+    auto& text = label.addComponent<engine::UIText>();
+    text.text = "hi";
+    text.color = {1, 1, 1, 1};
+
+    struct Case {
+        float rendererAlpha;
+        float dimAlpha;
+        float textAlpha;
+    };
+    for (Case c : {Case{1.0f, 0.25f, 0.5f}, Case{0.5f, 0.125f, 0.25f}, Case{0.0f, 0.0f, 0.0f},
+                   Case{3.0f, 0.25f, 0.5f}, Case{-1.0f, 0.0f, 0.0f}}) {
+        dim.rendererAlpha = c.rendererAlpha;
+        text.rendererAlpha = c.rendererAlpha;
+        uitest::FakePainter painter;
+        UiSystem::of(e).drawScreen(painter);
+        float drawnDim = painter.images.empty() ? 0.0f : painter.images[0].color.a;
+        float drawnText = painter.texts.empty() ? 0.0f : painter.texts[0].style.color.a;
+        EXPECT_FLOAT_EQ(drawnDim, c.dimAlpha) << "renderer alpha " << c.rendererAlpha;
+        EXPECT_FLOAT_EQ(drawnText, c.textAlpha) << "renderer alpha " << c.rendererAlpha;
+        EXPECT_EQ(dim.color.a, 0.5f) << "the designed colour is left alone";
+    }
+}
+
 TEST(UiDraw, ImageFillReachesThePainter) {
     Engine e;
     Canvas& canvas = uitest::makeCanvas(e);

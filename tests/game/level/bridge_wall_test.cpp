@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/pref_store.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_slider.hpp"
+#include "engine/ui/ui_toggle.hpp"
 #include "game/level/bridge_wall.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/run_test_support.hpp"
@@ -70,6 +72,56 @@ TEST_F(BridgeWallTest, SliderWithoutBridgeLogsAndChangesNothing) {
     gm->SlideWallValue(33.0f);
     EXPECT_TRUE(log.contains("brigde is not found"));
     EXPECT_FALSE(engine_.prefs().hasKey("RateBigWall"));
+}
+
+TEST_F(BridgeWallTest, ToggleReadsAnyNonZeroAsOnWhileOnlyOneShowsTheWall) {
+    engine_.prefs().setInt("ishaswall", 2);
+    openBridgeLevel();
+    engine::GameObject& holder = engine_.createObject("WallToggle");
+    auto& toggle = holder.addComponent<engine::UIToggle>();
+    engine::GameObject& check = engine_.createObject("Check", &holder.transform());
+    auto& mark = check.addComponent<engine::UIImage>();
+    auto& control = holder.addComponent<game::ToggleWall>();
+    control.m_Toggle = &toggle;
+    control.CheckMark = &mark;
+    engine::UIBinding changed;
+    changed.target = &control;
+    changed.method = "ToggleValueChanged";
+    changed.argument = engine::UIBinding::Arg::none;
+    toggle.onValueChanged.push_back(changed);
+    frames(1);
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_TRUE(check.activeSelf());
+    EXPECT_FALSE(wallShown());
+
+    toggle.setIsOn(false);  // the player switches the wall off
+    EXPECT_EQ(engine_.prefs().getInt("ishaswall", 1), 0);
+    EXPECT_FALSE(check.activeSelf());
+    toggle.setIsOn(true);
+    EXPECT_TRUE(wallShown());
+}
+
+TEST_F(BridgeWallTest, WallControlsWithoutBridgeLogAndStoreNothing) {
+    struct Case {
+        const char* name;
+        void (*act)(game::GameManager&);
+    };
+    const Case cases[] = {
+        {"slider", [](game::GameManager& gm) { gm.SlideWallValue(33.0f); }},
+        {"toggle", [](game::GameManager& gm) { gm.hasWallOnBridge(false); }},
+    };
+    for (const Case& c : cases) {
+        engine_.prefs().deleteAll();
+        openLevel("LV1");
+        engine_.findWithTag("Bridge")->setTag("Untagged");
+        game::GameManager& gm = *game::GameManager::InstanceIfExist(engine_);
+        gm._bridge = nullptr;
+        run_test::LogCapture log;
+        c.act(gm);
+        EXPECT_TRUE(log.contains("brigde is not found")) << c.name;
+        EXPECT_FALSE(engine_.prefs().hasKey("RateBigWall")) << c.name;
+        EXPECT_FALSE(engine_.prefs().hasKey("ishaswall")) << c.name;
+    }
 }
 
 }  // namespace

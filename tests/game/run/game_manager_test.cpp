@@ -8,10 +8,10 @@
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
 #include "game/ragdoll/stickman_player.hpp"
+#include "game/run/gui_manager.hpp"
 #include "game/run/input_manager.hpp"
 #include "game/run/logic_manager.hpp"
 #include "game/run/run_ads.hpp"
-#include "game/run/run_panels.hpp"
 #include "game/run/run_test_support.hpp"
 #include "game/run/slowmotion_manager.hpp"
 #include "game/run/ui_countime_end.hpp"
@@ -85,8 +85,8 @@ TEST_F(GameManagerTest, EndGameWithoutVideoPaysTheFormulaAtOnceAndReportsTheReco
     EXPECT_EQ(s.totalMoneyEarned, 65);
     EXPECT_EQ(s.totalMoneyEarnfinal, 65);
     EXPECT_EQ(money(), before + 65);
-    EXPECT_FALSE(game::run_panels::shown(engine_, "Btnx2GoldInRaceFinish"));
-    EXPECT_TRUE(game::run_panels::shown(engine_, "RaceFinish"));
+    EXPECT_FALSE(shown("Btnx2GoldInRaceFinish"));
+    EXPECT_TRUE(shown("RaceFinish"));
 
     const nlohmann::json run = section("run");
     EXPECT_EQ(run["gameState"], "after_gameplay");
@@ -116,8 +116,8 @@ TEST_F(GameManagerTest, FreeTrialShowsOnlyTheTrialPanelAndEndsTheTrialWithTheSce
     const int before = money();
     gm().EndGame();
     EXPECT_EQ(money(), before);
-    EXPECT_TRUE(game::run_panels::shown(engine_, "FreeTrialPn"));
-    EXPECT_FALSE(game::run_panels::shown(engine_, "RaceFinish"));
+    EXPECT_TRUE(shown("FreeTrialPn"));
+    EXPECT_FALSE(shown("RaceFinish"));
     openLevel("LV1");
     EXPECT_EQ(engine_.prefs().getInt(game::LogicManager::kFreeTrialKey, 1), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(GameManagerTest, VideoReadyEitherPaysAtOnceOrHoldsTheGoldForTheOffer) {
         const int before = money();
         gm().EndGame();
         const int paid = money() - before;
-        EXPECT_TRUE(game::run_panels::shown(engine_, "Btnx2GoldInRaceFinish"));
+        EXPECT_TRUE(shown("Btnx2GoldInRaceFinish"));
         if (paid == 65) {
             ++paidAtOnce;
             EXPECT_EQ(gm().pendingGold(), 0);
@@ -202,7 +202,7 @@ TEST_F(GameManagerTest, OutOfCarSlowMotionStartsOnceAndOnlyWithAWall) {
     game::PostEvent(gm(), game::EventID::OnOutCar);
     EXPECT_FALSE(gm().isSlowmotion);  // the test ramp carries no bridge component
     EXPECT_TRUE(gm().OnoutCar);
-    EXPECT_FALSE(game::run_panels::shown(engine_, "botomButton"));
+    EXPECT_FALSE(shown("botomButton"));
 }
 
 TEST_F(GameManagerTest, OutOfCarSlowMotionAtAWallStartsOncePerRun) {

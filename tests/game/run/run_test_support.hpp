@@ -21,9 +21,37 @@
 #include "game/core/core_state.hpp"
 #include "game/game_types.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/gui_manager.hpp"
 #include "game/run/race_stats_manager.hpp"
 
 namespace run_test {
+
+struct PanelField {
+    const char* name;
+    engine::Ref<engine::GameObject> game::GUIManager::*member;
+};
+
+inline constexpr PanelField kPanelFields[] = {
+    {"HUD", &game::GUIManager::HUD},
+    {"botomButton", &game::GUIManager::botomButton},
+    {"PauseSplash", &game::GUIManager::PauseSplash},
+    {"FixWallSplash", &game::GUIManager::FixWallSplash},
+    {"btnHomeSplash", &game::GUIManager::btnHomeSplash},
+    {"OptionSlash", &game::GUIManager::OptionSlash},
+    {"RaceFinish", &game::GUIManager::RaceFinish},
+    {"ShopPn", &game::GUIManager::ShopPn},
+    {"SpeedLine", &game::GUIManager::SpeedLine},
+    {"SpecialSkillLeftSplash", &game::GUIManager::SpecialSkillLeftSplash},
+    {"FreeTrialPn", &game::GUIManager::FreeTrialPn},
+    {"CupAchievement", &game::GUIManager::CupAchievement},
+    {"BGNotEnough", &game::GUIManager::BGNotEnough},
+    {"BtnSkip", &game::GUIManager::BtnSkip},
+    {"x2popup", &game::GUIManager::x2popup},
+    {"Btnx2GoldInRaceFinish", &game::GUIManager::Btnx2GoldInRaceFinish},
+    {"BtnResetFinish", &game::GUIManager::BtnResetFinish},
+    {"RateUs", &game::GUIManager::RateUs},
+    {"CountimeEndGamePn", &game::GUIManager::CountimeEndGamePn},
+};
 
 inline engine::EngineConfig config() {
     engine::EngineConfig c;
@@ -66,17 +94,36 @@ protected:
             bridge.setTag("Bridge");
             bridge.transform().setPosition(ramp);
             e.createObject("RaceStatsManager").addComponent<game::RaceStatsManager>();
-            for (const char* panel : {"botomButton", "btnHomeSplash", "OptionSlash"}) {
-                e.createObject(panel);
-            }
-            for (const char* hidden :
-                 {"RaceFinish", "Btnx2GoldInRaceFinish", "x2popup", "FreeTrialPn"}) {
-                e.createObject(hidden).setActive(false);
-            }
+            addGui(e);
             e.createObject("GameManager").addComponent<game::GameManager>();
         });
         engine_.scenes().loadScene(name);
         frames(2);
+    }
+
+    // A GUI manager with every panel field set to a plain object named after the field. The
+    // manager's object wakes only once its fields are set, as it would from scene data.
+    static void addGui(engine::Engine& e) {
+        engine::GameObject& holder = e.createObject("GUIManager");
+        holder.setActive(false);
+        game::GUIManager& gui = holder.addComponent<game::GUIManager>();
+        for (auto field : kPanelFields) {
+            engine::GameObject& panel = e.createObject(field.name);
+            panel.setActive(false);
+            gui.*(field.member) = &panel;
+        }
+        holder.setActive(true);
+    }
+
+    game::GUIManager& gui() { return *game::GUIManager::Instance(engine_); }
+    bool shown(const std::string& panel) {
+        for (auto [name, object] : game::panelFields(gui())) {
+            if (name == panel) {
+                return object && object->activeSelf();
+            }
+        }
+        ADD_FAILURE() << "no panel field " << panel;
+        return false;
     }
 
     void frames(int n) {

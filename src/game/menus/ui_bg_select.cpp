@@ -4,10 +4,10 @@
 #include "engine/engine.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
-#include "game/menus/menu_fade.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/race_finish_splash.hpp"
 #include "game/run/slowmotion_manager.hpp"
+#include "game/ui/ui_fader.hpp"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void UIBGSelect::onDestroy() {
 }
 
 void UIBGSelect::FadeAlpha(bool inOrOut, engine::GameObject* target) {
-    fadeMenuPanel(engine(), inOrOut, target ? target : &gameObject());
+    game::fadePanel(engine(), inOrOut, target ? target : &gameObject());
 }
 
 void UIBGSelect::fadePanel(engine::GameObject* panel, bool show) {

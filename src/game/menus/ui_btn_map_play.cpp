@@ -7,11 +7,11 @@
 #include "engine/ui/ui_button.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
-#include "game/menus/menu_fade.hpp"
 #include "game/menus/ui_bg_select.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/logic_manager.hpp"
 #include "game/run/race_finish_splash.hpp"
+#include "game/ui/ui_fader.hpp"
 
 namespace game {
 
@@ -82,7 +82,7 @@ void UIBtnMapPlay::Pressed() {
         logic->CurrrentMap = MapInfo.shared();
     }
     if (UIBGSelect* screen = UIBGSelect::instance(engine()); screen && screen->LoaddingPn) {
-        fadeMenuPanel(engine(), true, screen->LoaddingPn.get());
+        fadePanel(engine(), true, screen->LoaddingPn.get());
     }
     load_ = engine().scenes().loadSceneAsync(kLoadingScene);
     isLoading = load_ != nullptr;

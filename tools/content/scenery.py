@@ -26,7 +26,7 @@ def build(ids, x_from, x_to, seed=7):
     # Clouds: a loose band low over the road and sparser ones up where the stickman flies.
     x = x_from
     while x < x_to:
-        x += rng.uniform(9.0, 17.0)
+        x += rng.uniform(6.0, 12.0)
         y = rng.choice((rng.uniform(9.0, 16.0), rng.uniform(16.0, 34.0), rng.uniform(30.0, 55.0)))
         scale = round(rng.uniform(1.4, 2.6), 2)
         name = rng.choice(CLOUDS)

@@ -14,6 +14,7 @@
 #include "game/core/load_from_resources.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
+#include "game/run/finish_popups.hpp"
 #include "game/run/gui_manager.hpp"
 #include "game/run/logic_manager.hpp"
 #include "game/run/player_link.hpp"
@@ -459,8 +460,13 @@ void GameManager::EndGame() {
     if (logic && logic->isFreeTrial()) {
         trialEnded_ = true;
         std::shared_ptr<const MapsInfoScriptObjectAble> map = trialMap();
-        engine::log::info("free trial ended; map price " +
-                          Economy::IntToCurrencyString(map ? map->Prices : 0, ","));
+        const std::string price = Economy::IntToCurrencyString(map ? map->Prices : 0, ",");
+        engine::log::info("free trial ended; map price " + price);
+        if (GUIManager* g = gui(); g && g->FreeTrialPn) {
+            if (auto* panel = g->FreeTrialPn->getComponent<UIFreeTrailPn>()) {
+                panel->setonStart(price);
+            }
+        }
         fadePanel(&GUIManager::FreeTrialPn, true);
         return;
     }
@@ -485,6 +491,11 @@ void GameManager::EndGame() {
         pendingGold_ = gold;
         const bool goalCompleted = stats.goal && stats.goal->progress == GoalProgress::completed;
         if (goalCompleted) {
+            if (GUIManager* g = gui(); g && g->x2popup) {
+                if (auto* popup = g->x2popup->getComponent<UIx2popup>()) {
+                    popup->setonStart(gold, 2 * gold);
+                }
+            }
             fadePanel(&GUIManager::x2popup, true);
             fadePanel(&GUIManager::Btnx2GoldInRaceFinish, false);
             moveRestartToDoubleGold();

@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/pref_store.hpp"
+#include "engine/ui/ui_text.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
 #include "game/ragdoll/stickman_player.hpp"
+#include "game/run/finish_popups.hpp"
 #include "game/run/gui_manager.hpp"
 #include "game/run/input_manager.hpp"
 #include "game/run/logic_manager.hpp"
@@ -113,10 +115,17 @@ TEST_F(GameManagerTest, MenuSceneEndGameChangesNothing) {
 TEST_F(GameManagerTest, FreeTrialShowsOnlyTheTrialPanelAndEndsTheTrialWithTheScene) {
     engine_.prefs().setInt(game::LogicManager::kFreeTrialKey, 1);
     openRun();
+    auto map = std::make_shared<game::MapsInfoScriptObjectAble>();
+    map->Prices = 12500;
+    game::LogicManager::instance(engine_)->CurrrentMap = map;
+    engine::GameObject& priceLabel = engine_.createObject("Price");
+    auto& trialPanel = gui().FreeTrialPn->addComponent<game::UIFreeTrailPn>();
+    trialPanel.TxtPricesMap = &priceLabel.addComponent<engine::UIText>();
     const int before = money();
     gm().EndGame();
     EXPECT_EQ(money(), before);
     EXPECT_TRUE(shown("FreeTrialPn"));
+    EXPECT_EQ(trialPanel.TxtPricesMap->text, "12,500");
     EXPECT_FALSE(shown("RaceFinish"));
     openLevel("LV1");
     EXPECT_EQ(engine_.prefs().getInt(game::LogicManager::kFreeTrialKey, 1), 0);

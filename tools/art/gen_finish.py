@@ -6,7 +6,7 @@ white with a mist lip so the content can tint them."""
 import math
 
 from gen_common import f, write, rect, circle, line, poly, path, group, star_pts
-from gen_ui import S, icon, shape_pair
+from ui_shapes import S, icon, icon_of, lipped, ribbon, shape_pair
 
 
 def frame(name, w, h, radius=32):
@@ -21,31 +21,13 @@ def frame(name, w, h, radius=32):
 
 def row(name, w, h):
     """A result row backdrop: a flat pill with a white strip on top, for tinting."""
-    r = h / 2 - 6
-    b = rect(2, 2, w - 2, h - 2, r, fill="mist")
-    b += rect(2, 2, w - 2, h - 8, r, fill="white")
-    b += rect(2, 2, w - 2, h - 2, r, stroke="ink", sw=3, op=0.35)
-    write(name, w, h, b, (0.5, 0.5))
+    write(name, w, h, lipped(w, h, h / 2 - 6, 8, sw=3, op=0.35), (0.5, 0.5))
 
 
-def ribbon():
+def title_ribbon():
     """The title ribbon: a red band with folded brick tails."""
-    W, H = 600, 124
-    b = ""
-    for side in (0, 1):
-        x0, x1 = (6, 96) if side == 0 else (W - 6, W - 96)
-        notch = 36 if side == 0 else W - 36
-        tail = [(x1, 40), (x0, 40), (notch, 76), (x0, 112), (x1, 112)]
-        b += poly(tail, fill="brick", stroke="ink", sw=S)
-        b += poly([(x1, 40), (x1, 112), (x1 + (26 if side == 0 else -26), 100)], fill="ink",
-                  op=0.35)
-    b += rect(52, 10, W - 52, 98, 18, fill="red")
-    b += rect(52, 80, W - 52, 98, 10, fill="ink", op=0.2)
-    b += rect(70, 19, W - 70, 26, 3.5, fill="white", op=0.45)
-    b += rect(52, 10, W - 52, 98, 18, stroke="ink", sw=S + 2)
-    b += path(f"M 70 34 L {W - 70} 34", stroke="white", sw=2.5, op=0.5, cap="round")
-    b += path(f"M 70 86 L {W - 70} 86", stroke="white", sw=2.5, op=0.5, cap="round")
-    write("finish_ribbon", W, H, b, (0.5, 0.5))
+    ribbon("finish_ribbon", 600, 124, tail=96, notch=36, tail_y=(40, 112), fold=(26, 100),
+           band=(52, 10, 98, 18), shadow=(80, 10), shine=(70, 19, 26, 3.5), stitch=(70, 34, 86))
 
 
 def badge():
@@ -91,12 +73,12 @@ def result_icons():
     # height: an arrow up over a ground bar
     a = [shape_pair("stroke", "M 48 76 L 48 30", 12), shape_pair("poly", [(48, 10), (72, 38), (24, 38)]),
          shape_pair("rect", 16, 78, 80, 88, 4, color="grass")]
-    icon("finish_icon_height", "".join(x[0] for x in a), "".join(x[1] for x in a))
+    icon_of("finish_icon_height", a)
     # distance: an arrow right along a dashed road
     a = [shape_pair("stroke", "M 12 40 L 64 40", 12), shape_pair("poly", [(86, 40), (58, 16), (58, 64)]),
          shape_pair("rect", 10, 70, 86, 82, 4, color="charcoal")]
     dashes = "".join(rect(x, 74, x + 12, 78, 2, fill="gold") for x in (18, 42, 66))
-    icon("finish_icon_distance", "".join(x[0] for x in a), "".join(x[1] for x in a) + dashes)
+    icon_of("finish_icon_distance", a, dashes)
     # fractures: a bone with a crack
     shaft = shape_pair("stroke", "M 28 68 L 68 28", 14)
     ends = [(22, 66), (30, 74), (66, 22), (74, 30)]
@@ -129,7 +111,7 @@ def main():
     row("finish_row", 380, 64)
     row("finish_pill", 300, 84)
     row("finish_bar", 740, 76)
-    ribbon()
+    title_ribbon()
     badge()
     ring()
     result_icons()

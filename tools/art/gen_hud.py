@@ -3,11 +3,7 @@ achievement cup and the speed-line overlay. Icons follow the interface icons of 
 shapes over an ink copy 2 x 4 px wider, 96 px square."""
 
 from gen_common import f, write, rect, circle, ellipse, path, poly, group
-from gen_ui import S, icon, shape_pair
-
-
-def _icon(name, parts):
-    icon(name, "".join(p[0] for p in parts), "".join(p[1] for p in parts))
+from ui_shapes import S, icon_of, lipped, shape_pair
 
 
 def map_icon():
@@ -18,7 +14,7 @@ def map_icon():
     white += poly([(36, 16), (60, 24), (60, 82), (36, 74)], fill="mist")
     white += path("M 22 66 Q 34 50 46 58 Q 58 66 70 40", stroke="red", sw=4, cap="round")
     pin = shape_pair("poly", [(70, 44), (62, 30), (70, 22), (78, 30)], color="gold")
-    _icon("ui_icon_map", [(ink, white), pin])
+    icon_of("ui_icon_map", [(ink, white), pin])
 
 
 def wall_icon():
@@ -32,34 +28,34 @@ def wall_icon():
     white += rect(18, 29, 78, 33, 2, fill="white", op=0.45)
     key_ink, key = shape_pair("stroke", "M 30 74 L 66 20", 10, color="steel")
     jaw = shape_pair("poly", [(60, 12), (76, 14), (78, 26), (70, 30), (62, 22)], color="steel")
-    _icon("ui_icon_wall", [(ink, white), (key_ink, key), jaw])
+    icon_of("ui_icon_wall", [(ink, white), (key_ink, key), jaw])
 
 
 def close_icon():
-    _icon("ui_icon_close", [shape_pair("stroke", "M 26 26 L 70 70", 14),
-                            shape_pair("stroke", "M 70 26 L 26 70", 14)])
+    icon_of("ui_icon_close", [shape_pair("stroke", "M 26 26 L 70 70", 14),
+                              shape_pair("stroke", "M 70 26 L 26 70", 14)])
 
 
 def check_icon():
-    _icon("ui_icon_check", [shape_pair("stroke", "M 20 50 L 40 70 L 76 28", 14)])
+    icon_of("ui_icon_check", [shape_pair("stroke", "M 20 50 L 40 70 L 76 28", 14)])
 
 
 def aim_icon():
     # The launch direction: an arrow leaving a curved track up to the right.
     track = shape_pair("stroke", "M 18 78 Q 30 46 62 34", 10, color="gold")
     head = shape_pair("poly", [(80, 26), (56, 18), (64, 48)], color="gold")
-    _icon("ui_icon_aim", [track, head])
+    icon_of("ui_icon_aim", [track, head])
 
 
 def skip_icon():
-    _icon("ui_icon_skip", [shape_pair("poly", [(16, 22), (46, 48), (16, 74)]),
-                           shape_pair("poly", [(44, 22), (74, 48), (44, 74)]),
-                           shape_pair("rect", 74, 22, 84, 74, 3)])
+    icon_of("ui_icon_skip", [shape_pair("poly", [(16, 22), (46, 48), (16, 74)]),
+                             shape_pair("poly", [(44, 22), (74, 48), (44, 74)]),
+                             shape_pair("rect", 74, 22, 84, 74, 3)])
 
 
 def skill_icon():
     bolt = [(54, 10), (22, 54), (44, 54), (36, 86), (74, 38), (52, 38), (62, 10)]
-    _icon("ui_icon_skill", [shape_pair("poly", bolt, color="gold")])
+    icon_of("ui_icon_skill", [shape_pair("poly", bolt, color="gold")])
 
 
 def shop_icon():
@@ -68,16 +64,12 @@ def shop_icon():
     handle = shape_pair("stroke", "M 10 18 L 22 18 L 34 66 L 74 66", 7)
     wheels = [shape_pair("rect", 30, 70, 44, 84, 7, color="charcoal"),
               shape_pair("rect", 62, 70, 76, 84, 7, color="charcoal")]
-    _icon("ui_icon_shop", [handle, body] + wheels)
+    icon_of("ui_icon_shop", [handle, body] + wheels)
 
 
 def toggle_box():
     # The wall toggle's box: a white rounded square with the button's lip.
-    W = 72
-    b = rect(2, 2, W - 2, W - 2, 14, fill="mist")
-    b += rect(2, 2, W - 2, W - 8, 14, fill="white")
-    b += rect(2, 2, W - 2, W - 2, 14, stroke="ink", sw=S)
-    write("ui_toggle_box", W, W, b, (0.5, 0.5))
+    write("ui_toggle_box", 72, 72, lipped(72, 72, 14, 8), (0.5, 0.5))
 
 
 def cup():

@@ -1,7 +1,7 @@
 """Sprites of the start menu and the map screen: play, back and lock glyphs, the title ribbon
 and the picture of the first map."""
 from gen_common import write, rect, circle, line, poly, path, group
-from gen_ui import S, icon, shape_pair
+from ui_shapes import S, icon, icon_of, ribbon, shape_pair
 
 
 def glyphs():
@@ -14,37 +14,20 @@ def glyphs():
     d = "M 80 48 L 28 48"
     head = [(12, 48), (40, 22), (40, 74)]
     a = [shape_pair("stroke", d, 16), shape_pair("poly", head)]
-    icon("ui_icon_back", "".join(x[0] for x in a), "".join(x[1] for x in a))
+    icon_of("ui_icon_back", a)
     # lock: a shackle over a body with a keyhole
     shackle = "M 32 46 L 32 34 A 16 16 0 0 1 64 34 L 64 46"
     body = shape_pair("rect", 20, 44, 76, 84, 8, color="gold")
     a = [shape_pair("stroke", shackle, 9, color="steel"), body]
     hole = circle(48, 60, 6, fill="ink") + rect(45, 60, 51, 74, 2, fill="ink")
     lip = rect(26, 48, 70, 53, 2.5, fill="white", op=0.45)
-    icon("ui_icon_lock", "".join(x[0] for x in a), "".join(x[1] for x in a) + lip + hole)
+    icon_of("ui_icon_lock", a, lip + hole)
 
 
 def title_ribbon():
-    """A red ribbon with folded tails behind the game title; sliced so it stretches."""
-    W, H = 720, 150
-    b = ""
-    # Tails: two folded ends behind the band.
-    for side in (0, 1):
-        x0, x1 = (6, 110) if side == 0 else (W - 6, W - 110)
-        notch = 40 if side == 0 else W - 40
-        tail = [(x1, 44), (x0, 44), (notch, 88), (x0, 132), (x1, 132)]
-        b += poly(tail, fill="brick", stroke="ink", sw=S)
-        b += poly([(x1, 44), (x1, 132), (x1 + (30 if side == 0 else -30), 118)], fill="ink",
-                  op=0.35)
-    # The band.
-    b += rect(60, 14, W - 60, 118, 20, fill="red")
-    b += rect(60, 96, W - 60, 118, 12, fill="ink", op=0.2)
-    b += rect(78, 24, W - 78, 32, 4, fill="white", op=0.45)
-    b += rect(60, 14, W - 60, 118, 20, stroke="ink", sw=S + 2)
-    # Stitching along the band.
-    b += path(f"M 80 40 L {W - 80} 40", stroke="white", sw=2.5, op=0.5, cap="round")
-    b += path(f"M 80 104 L {W - 80} 104", stroke="white", sw=2.5, op=0.5, cap="round")
-    write("menu_title_ribbon", W, H, b, (0.5, 0.5))
+    """A red ribbon with folded tails behind the game title."""
+    ribbon("menu_title_ribbon", 720, 150, tail=110, notch=40, tail_y=(44, 132), fold=(30, 118),
+           band=(60, 14, 118, 20), shadow=(96, 12), shine=(78, 24, 32, 4), stitch=(80, 40, 104))
 
 
 def map_picture():

@@ -1,17 +1,12 @@
 """Interface art: white frames for tinting, gold accents, 4 px ink outlines."""
 import math
 
-from gen_common import P, f, write, rect, circle, ellipse, line, poly, path, group, star_pts
-
-S = 4  # outline width of interface art
+from gen_common import P, f, write, rect, circle, ellipse, line, poly, group, star_pts
+from ui_shapes import S, icon, icon_of, lipped, shape_pair
 
 
 def button():
-    W, H = 240, 80
-    b = rect(2, 2, W - 2, H - 2, 20, fill="mist")
-    b += rect(2, 2, W - 2, H - 12, 20, fill="white")
-    b += rect(2, 2, W - 2, H - 2, 20, stroke="ink", sw=S)
-    write("ui_button", W, H, b, (0.5, 0.5))
+    write("ui_button", 240, 80, lipped(240, 80, 20, 12), (0.5, 0.5))
 
 
 def button_round():
@@ -62,32 +57,10 @@ def star():
     write("ui_star", D, D, b, (0.5, 0.5))
 
 
-def icon(name, ink_layer, white_layer):
-    """Icons: 96 px, white shapes over an ink copy 2*S wider, so every shape gets one outline."""
-    write(name, 96, 96, ink_layer + white_layer, (0.5, 0.5))
-
-
-def shape_pair(kind, *args, color="white", **kw):
-    """The ink copy (stroke 2*S) and the coloured shape of one icon element."""
-    if kind == "rect":
-        x0, y0, x1, y1, rx = args
-        return (rect(x0, y0, x1, y1, rx, fill="ink", stroke="ink", sw=2 * S),
-                rect(x0, y0, x1, y1, rx, fill=color))
-    if kind == "poly":
-        (pts,) = args
-        return poly(pts, fill="ink", stroke="ink", sw=2 * S), poly(pts, fill=color)
-    if kind == "stroke":
-        d, w = args
-        cap = kw.get("cap", "round")
-        return (path(d, stroke="ink", sw=w + 2 * S, join="round", cap=cap),
-                path(d, stroke=color, sw=w, join="round", cap=cap))
-    raise ValueError(kind)
-
-
 def icons():
     # pause
     a = [shape_pair("rect", 24, 20, 41, 76, 5), shape_pair("rect", 55, 20, 72, 76, 5)]
-    icon("ui_icon_pause", "".join(x[0] for x in a), "".join(x[1] for x in a))
+    icon_of("ui_icon_pause", a)
     # home
     house = [(48, 14), (86, 47), (75, 47), (75, 80), (21, 80), (21, 47), (10, 47)]
     a = [shape_pair("rect", 62, 18, 72, 38, 2), shape_pair("poly", house),
@@ -105,7 +78,7 @@ def icons():
     head = [tip, (p1[0] + 14 * n[0] - 2 * t[0], p1[1] + 14 * n[1] - 2 * t[1]),
             (p1[0] - 14 * n[0] - 2 * t[0], p1[1] - 14 * n[1] - 2 * t[1])]
     a = [shape_pair("stroke", d, 11), shape_pair("poly", head)]
-    icon("ui_icon_restart", "".join(x[0] for x in a), "".join(x[1] for x in a))
+    icon_of("ui_icon_restart", a)
     # speaker
     spk = [(14, 38), (28, 38), (46, 20), (46, 76), (28, 58), (14, 58)]
 
@@ -114,10 +87,10 @@ def icons():
         return f"M {f(q[0][0])} {f(q[0][1])} A {rad} {rad} 0 0 1 {f(q[1][0])} {f(q[1][1])}"
 
     a = [shape_pair("poly", spk), shape_pair("stroke", wave(16), 7), shape_pair("stroke", wave(30), 7)]
-    icon("ui_icon_sound_on", "".join(x[0] for x in a), "".join(x[1] for x in a))
+    icon_of("ui_icon_sound_on", a)
     a = [shape_pair("poly", spk), shape_pair("stroke", "M 60 36 L 84 60", 8, color="red"),
          shape_pair("stroke", "M 84 36 L 60 60", 8, color="red")]
-    icon("ui_icon_sound_off", "".join(x[0] for x in a), "".join(x[1] for x in a))
+    icon_of("ui_icon_sound_off", a)
     # gas pedal: a tilted plate with grip ridges on a hinge block
     plate = shape_pair("rect", 30, 10, 66, 70, 9)
     ridges = "".join(rect(37, y, 59, y + 4.5, 2.25, fill="charcoal") for y in (20, 31, 42, 53))

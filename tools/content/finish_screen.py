@@ -6,97 +6,23 @@ fades it in. Laid out on the 1280 x 720 reference canvas around the centre, with
 height so that the screens still fit at 21:9 and within 800 of width for 4:3.
 """
 
-from content_common import comp, has, obj, ref, vec
+from content_common import comp, has, ref
+from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, SKY, WHITE, call, image, label, node,
+                    picture, plain, rect, round_button, stretch, text, wide_button)
 
 # Game components this module writes (written only once the game registers them).
 TYPES = {"RaceFinishSplash", "UIUpdateBestScore", "RateusController", "UIx2popup",
          "UIFreeTrailPn"}
 
-FONT = "Alibaba-Bold"
-UI_LAYER = 5
-INK = (0.137, 0.153, 0.2, 1)
-WHITE = (1, 1, 1, 1)
-MIST = (0.839, 0.859, 0.894, 1)
-CHARCOAL = (0.278, 0.306, 0.361, 1)
-GOLD = (0.965, 0.757, 0.259, 1)
-GRASS = (0.42, 0.745, 0.271, 1)
-SKY = (0.431, 0.757, 0.941, 1)
-RED = (0.898, 0.286, 0.227, 1)
-DIM = (0.137, 0.153, 0.2, 0.6)
 # Gold text on white needs a darker shade to read.
 GOLD_DARK = (0.80, 0.56, 0.09, 1)
 
 
 # --- pieces ------------------------------------------------------------------------------
 
-def rect(pos, size, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return comp("UIRect", {"anchorMin": vec(*anchor), "anchorMax": vec(*anchor),
-                           "pivot": vec(*pivot), "anchoredPosition": vec(*pos),
-                           "sizeDelta": vec(*size)})
-
-
-def stretch():
-    return comp("UIRect", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                           "anchoredPosition": [0, 0], "sizeDelta": [0, 0]})
-
-
-def image(name, color=WHITE, raycast=False):
-    return comp("UIImage", {"sprite": name, "color": vec(*color), "raycastTarget": raycast})
-
-
-def text(s, size, color=INK, align="middleCenter", outline=False, shadow=False):
-    return comp("UIText", {"text": s, "font": FONT, "fontSize": size, "color": vec(*color),
-                           "alignment": align, "wrap": False, "outline": outline,
-                           "shadow": shadow, "effectColor": vec(*INK[:3], 0.9),
-                           "raycastTarget": False})
-
-
-def call(target, method, argument="none"):
-    return {"target": ref(target), "method": method, "argument": argument}
-
-
-def node(ids, name, components, children=None, rotation=0.0, oid=None, active=None):
-    return obj(oid or ids.take(), name, rotation=rotation, layer=UI_LAYER,
-               components=components, children=children, active=active)
-
-
-def label(ids, name, s, size, pos, box, oid=None, **kw):
-    return node(ids, name, [rect(pos, box), text(s, size, **kw)], oid=oid)
-
-
-def picture(ids, name, sprite_name, pos, size, color=WHITE, oid=None, rotation=0.0):
-    return node(ids, name, [rect(pos, size), image(sprite_name, color)], oid=oid,
-                rotation=rotation)
-
-
-def button(ids, name, caption, color, pos, scale, bindings, icon=None, font=40, extra=None,
-           oid=None):
-    """The 240 x 80 frame at a uniform scale (images are not sliced), a caption and an icon."""
-    w, h = 240 * scale, 80 * scale
-    children = []
-    text_x = 0
-    if icon:
-        children.append(picture(ids, "Icon", icon, (-w / 2 + 38 * scale, 3 * scale),
-                                (54 * scale, 54 * scale)))
-        text_x = 24 * scale
-    children.append(label(ids, "Label", caption, font, (text_x, 3 * scale), (w - 40, h),
-                          color=WHITE, outline=True, shadow=True))
-    comps = [rect(pos, (w, h)), image("ui_button", color, raycast=True),
-             comp("UIButton", {"onClick": bindings})] + (extra or [])
-    return node(ids, name, comps, children, oid=oid)
-
-
-def round_button(ids, name, icon, color, pos, bindings, size=96, extra=None, oid=None):
-    comps = [rect(pos, (size, size)), image("ui_button_round", color, raycast=True),
-             comp("UIButton", {"onClick": bindings})] + (extra or [])
-    return node(ids, name, comps, [picture(ids, "Icon", icon, (0, 2), (size * 0.66, size * 0.66))],
-                oid=oid)
-
-
 def backdrop(ids):
     """Dims the run behind a screen and takes the clicks meant for it."""
-    return node(ids, "Backdrop", [stretch(), comp("UIImage", {"color": vec(*DIM),
-                                                              "raycastTarget": True})])
+    return node(ids, "Backdrop", [stretch(), plain(DIM, raycast=True)])
 
 
 def ribbon(ids, title, pos, scale=1.0, oid=None):
@@ -112,17 +38,6 @@ def screen(ids, name, children, extra=None):
     root_id = ids.take()
     comps = [stretch()] + (extra or [])
     return node(ids, name, comps, [backdrop(ids)] + children, oid=root_id, active=False), root_id
-
-
-def object_id(tree, name):
-    """The id of the first object named `name` in a tree (for the GUI manager's fields)."""
-    if tree["name"] == name:
-        return tree["id"]
-    for child in tree.get("children", []):
-        found = object_id(child, name)
-        if found is not None:
-            return found
-    return None
 
 
 # --- the finish screen -------------------------------------------------------------------
@@ -142,9 +57,9 @@ def result_row(ids, index, caption, icon, value, y):
     row["children"] = [
         picture(ids, "Icon", icon, (-156, 2), (58, 58)),
         label(ids, f"{RESULTS[index][0]}Caption", caption, 28, (-44, 3), (170, 56),
-              oid=caption_id, align="middleLeft"),
+              oid=caption_id, align="middleLeft", color=INK, outline=False),
         label(ids, f"{RESULTS[index][0]}Value", value, 34, (96, 3), (170, 56), oid=value_id,
-              align="middleRight", color=CHARCOAL)]
+              align="middleRight", color=CHARCOAL, outline=False)]
     return row, caption_id, value_id
 
 
@@ -169,15 +84,15 @@ def race_finish(ids, game_manager_id):
     f["Bonus"], f["TxtCuxtomBonus"] = ids.take(), ids.take()
     gold = node(ids, "Gold", [rect((200, 122), (340, 140))], [
         label(ids, "GoldCaption", "本局金币", 26, (0, 52), (300, 36), oid=f["rewardedCoinsText"],
-              color=CHARCOAL),
+              color=CHARCOAL, outline=False),
         picture(ids, "GoldPill", "finish_pill", (0, -2), (300, 84), CHARCOAL),
         picture(ids, "Coin", "ui_coin", (-112, 0), (64, 64)),
         label(ids, "GoldValue", "0", 46, (30, 2), (220, 70), oid=f["totalMoneyEarnedText"],
               color=GOLD, outline=True),
         label(ids, "BonusCaption", "车辆加成", 24, (-62, -64), (160, 36), oid=f["Bonus"],
-              color=CHARCOAL, align="middleRight"),
+              color=CHARCOAL, align="middleRight", outline=False),
         label(ids, "BonusValue", "0%", 28, (112, -64), (110, 36), oid=f["TxtCuxtomBonus"],
-              color=GRASS, align="middleLeft")], oid=gold_root)
+              color=GRASS, align="middleLeft", outline=False)], oid=gold_root)
 
     # The level goal: its state, name and reward; hidden in a level without a goal.
     goal_id = ids.take()
@@ -191,27 +106,28 @@ def race_finish(ids, game_manager_id):
         picture(ids, "GoalFailed", "finish_goal_failed", (-128, 0), (62, 62),
                 oid=f["levelGoalFailedImage"]),
         label(ids, "GoalCaption", "关卡目标", 22, (14, 22), (180, 30), oid=f["LevelGoalText"],
-              color=CHARCOAL, align="middleLeft"),
+              color=CHARCOAL, align="middleLeft", outline=False),
         label(ids, "GoalName", "", 26, (14, -14), (180, 36), oid=f["Goaltxt"],
-              align="middleLeft"),
+              align="middleLeft", color=INK, outline=False),
         picture(ids, "Star", "ui_star", (104, 16), (38, 38)),
         label(ids, "GoalReward", "+0", 28, (112, -18), (80, 34), oid=f["levelGoalRewardText"],
-              color=GOLD_DARK)], oid=goal_id)
+              color=GOLD_DARK, outline=False)], oid=goal_id)
     f["goalGroup"] = goal_id
     f["rewardedCoinsAnimationRoot"] = gold_root
 
     # The score, the level's best, and the badge when the run beats it.
     f["TotalScoreVal"], f["BestScoreImg"] = ids.take(), ids.take()
     best_id = ids.take()
-    best_comps = [rect((195, 2), (120, 40)), text("0", 30, color=CHARCOAL, align="middleLeft")]
+    best_comps = [rect((195, 2), (120, 40)),
+                  text("0", 30, color=CHARCOAL, align="middleLeft", outline=False)]
     if has("UIUpdateBestScore"):
         best_comps.append(comp("UIUpdateBestScore", {"MyScore": ref(best_id, "UIText")}))
     score = node(ids, "Score", [rect((0, -164), (740, 76)), image("finish_bar", MIST)], [
-        label(ids, "ScoreCaption", "得分", 30, (-300, 3), (100, 50), color=CHARCOAL),
+        label(ids, "ScoreCaption", "得分", 30, (-300, 3), (100, 50), color=CHARCOAL, outline=False),
         label(ids, "ScoreValue", "0", 46, (-150, 3), (200, 64), oid=f["TotalScoreVal"],
-              align="middleLeft"),
+              align="middleLeft", color=INK, outline=False),
         label(ids, "BestCaption", "最佳", 26, (85, 2), (80, 40), color=CHARCOAL,
-              align="middleRight"),
+              align="middleRight", outline=False),
         node(ids, "BestScore", best_comps, oid=best_id),
         node(ids, "NewBest", [rect((336, 26), (120, 120)), image("finish_badge_best")], [
             label(ids, "Label", "新纪录", 30, (0, 0), (110, 44), color=WHITE, outline=True)],
@@ -222,13 +138,14 @@ def race_finish(ids, game_manager_id):
                            size=100)
     restart["components"][2]["fields"]["onClick"] = [call(restart["id"], "reset")]
     restart["components"].append(comp("btnRestartInRaceFinish", {}))
-    double = button(ids, "Btnx2GoldInRaceFinish", "金币翻倍", GOLD, (0, -252), 1.1,
-                    [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=36)
+    double = wide_button(ids, "Btnx2GoldInRaceFinish", "金币翻倍", GOLD, (0, -252), 1.1,
+                         [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=36,
+                         icon_docked=False)
     double["active"] = False
     next_id = ids.take()
-    nxt = button(ids, "BtnNextFinish", "下一关", GRASS, (250, -252), 0.95,
-                 [call(next_id, "Next")], icon="ui_icon_play", font=36,
-                 extra=[comp("btnHome", {})], oid=next_id)
+    nxt = wide_button(ids, "BtnNextFinish", "下一关", GRASS, (250, -252), 0.95,
+                      [call(next_id, "Next")], icon="ui_icon_play", font=36,
+                      extra=[comp("btnHome", {})], oid=next_id, icon_docked=False)
     buttons = node(ids, "Buttons", [rect((0, 0), (0, 0))], [restart, double, nxt])
 
     # Low enough to clear the home bar at the top left; all of it within 310 of the centre.
@@ -275,19 +192,22 @@ def x2popup(ids, game_manager_id):
     """The doubling offer "x2popup" after a completed goal; both buttons pay the run."""
     gold_id, double_id = ids.take(), ids.take()
     offer = [
-        label(ids, "Hint", "观看视频，本局金币翻倍！", 30, (0, 110), (520, 50)),
+        label(ids, "Hint", "观看视频，本局金币翻倍！", 30, (0, 110), (520, 50), color=INK,
+              outline=False),
         picture(ids, "GoldPill", "finish_pill", (-145, 20), (200, 72), MIST),
         picture(ids, "Coin", "ui_coin", (-210, 20), (54, 54)),
-        label(ids, "txtGold", "0", 36, (-126, 22), (140, 60), oid=gold_id, color=CHARCOAL),
+        label(ids, "txtGold", "0", 36, (-126, 22), (140, 60), oid=gold_id, color=CHARCOAL,
+              outline=False),
         picture(ids, "Arrow", "ui_arrow", (0, 20), (75, 24)),
         picture(ids, "DoublePill", "finish_pill", (145, 20), (200, 72), CHARCOAL),
         picture(ids, "Coin2", "ui_coin", (80, 20), (54, 54)),
         label(ids, "txt2Gold", "0", 36, (164, 22), (140, 60), oid=double_id, color=GOLD,
               outline=True),
-        button(ids, "BtnX2PopupBack", "直接领取", SKY, (-130, -110), 0.95,
-               [call(game_manager_id, "x2PopupBack")], font=34),
-        button(ids, "BtnX2PopupWatch", "翻倍领取", GOLD, (130, -110), 0.95,
-               [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=34)]
+        wide_button(ids, "BtnX2PopupBack", "直接领取", SKY, (-130, -110), 0.95,
+                    [call(game_manager_id, "x2PopupBack")], font=34),
+        wide_button(ids, "BtnX2PopupWatch", "翻倍领取", GOLD, (130, -110), 0.95,
+                    [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=34,
+                    icon_docked=False)]
     extra = []
     if has("UIx2popup"):
         extra.append(comp("UIx2popup", {"txtGold": ref(gold_id, "UIText"),
@@ -301,16 +221,18 @@ def free_trial(ids, game_manager_id):
     back_id = ids.take()
     body = [
         picture(ids, "Map", "map_lv0", (-130, 30), (240, 135)),
-        label(ids, "Hint", "喜欢这张地图吗？", 28, (130, 74), (260, 44)),
-        label(ids, "Hint2", "买下它，随时畅玩！", 24, (130, 34), (260, 40), color=CHARCOAL),
+        label(ids, "Hint", "喜欢这张地图吗？", 28, (130, 74), (260, 44), color=INK, outline=False),
+        label(ids, "Hint2", "买下它，随时畅玩！", 24, (130, 34), (260, 40), color=CHARCOAL, outline=False),
         picture(ids, "PricePill", "finish_pill", (130, -16), (220, 66), CHARCOAL),
         picture(ids, "Coin", "ui_coin", (60, -16), (48, 48)),
         label(ids, "TxtPricesMap", "0", 32, (148, -14), (150, 56), oid=price_id, color=GOLD,
               outline=True),
-        button(ids, "BtnTrialBack", "返回地图", SKY, (-130, -120), 0.95,
-               [call(back_id, "SelectMap")], font=34, extra=[comp("btnHome", {})], oid=back_id),
-        button(ids, "BtnBuyTrialMap", "购买地图", GOLD, (130, -120), 0.95,
-               [call(game_manager_id, "BuyTrialMap")], icon="ui_coin", font=34)]
+        wide_button(ids, "BtnTrialBack", "返回地图", SKY, (-130, -120), 0.95,
+                    [call(back_id, "SelectMap")], font=34, extra=[comp("btnHome", {})],
+                    oid=back_id),
+        wide_button(ids, "BtnBuyTrialMap", "购买地图", GOLD, (130, -120), 0.95,
+                    [call(game_manager_id, "BuyTrialMap")], icon="ui_coin", font=34,
+                    icon_docked=False)]
     extra = []
     if has("UIFreeTrailPn"):
         extra.append(comp("UIFreeTrailPn", {"TxtPricesMap": ref(price_id, "UIText")}))
@@ -324,10 +246,10 @@ def rate_us(ids, game_manager_id):
     stars = [picture(ids, f"Star{i + 1}", "ui_star", (-168 + 84 * i, 40), (76, 76),
                      rotation=(-8, -4, 0, 4, 8)[i]) for i in range(5)]
     body = stars + [
-        label(ids, "Hint", "喜欢这个游戏吗？", 30, (0, 114), (520, 46)),
-        label(ids, "Hint2", "给我们一个五星好评吧！", 26, (0, -30), (520, 40), color=CHARCOAL)]
+        label(ids, "Hint", "喜欢这个游戏吗？", 30, (0, 114), (520, 46), color=INK, outline=False),
+        label(ids, "Hint2", "给我们一个五星好评吧！", 26, (0, -30), (520, 40), color=CHARCOAL, outline=False)]
     close_comps = [comp("RateusController", {})] if has("RateusController") else []
-    body.append(button(ids, "BtnRateNotNow", "以后再说", SKY, (0, -120), 0.95,
-                       [call(close_id, "NotNow_Click")] if close_comps else [], font=34,
-                       extra=close_comps, oid=close_id))
+    body.append(wide_button(ids, "BtnRateNotNow", "以后再说", SKY, (0, -120), 0.95,
+                            [call(close_id, "NotNow_Click")] if close_comps else [], font=34,
+                            extra=close_comps, oid=close_id))
     return popup(ids, "RateUs", "给个好评", body)

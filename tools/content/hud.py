@@ -6,27 +6,19 @@ shape from 4:3 to 21:9; the overlays stretch over the whole screen. Panels are n
 GUI manager's field that holds them, so scripted clicks and the run report read naturally.
 """
 
-from content_common import comp, has, obj, ref, vec
+from content_common import comp, has, obj, ref
 import finish_screen
-from menus import (CHARCOAL, GOLD, GRASS, INK, MIST, RED, SKY, UI_LAYER, WHITE, button, call,
-                   canvas, gold_display, image, label, plain, rect, round_button, sound_toggle,
-                   stretch, text, wide_button)
+from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, RED, SHADE, SKY, WHITE, call, canvas,
+                    gold_display, image, label, node, object_id, picture, plain, rect,
+                    round_button, sound_toggle, stretch, text, wide_button)
 
 # Game components this module writes (written only once the game registers them).
 TYPES = {"GUIManager", "btnHome", "btnRunGame", "FixButton", "ExitbtnFixWall", "SlideWall",
          "ToggleWall", "UICupAchievement"}
 
-DIM = (0.137, 0.153, 0.2, 0.6)
-SHADE = (0.137, 0.153, 0.2, 0.55)
-
 # Panels that start hidden; the GUI manager opens the rest when the level starts.
 HIDDEN = {"PauseSplash", "FixWallSplash", "ShopPn", "SpeedLine", "SpecialSkillLeftSplash",
           "CupAchievement", "BGNotEnough", "BtnSkip"}
-
-
-def ui(ids, name, components, children=None, active=None, oid=None):
-    return obj(oid or ids.take(), name, layer=UI_LAYER, components=components,
-               children=children, active=active)
 
 
 def home_calls(home_id, method, **value):
@@ -36,11 +28,6 @@ def home_calls(home_id, method, **value):
     if value:
         return [call(home_id, method, "bool", boolValue=value["v"])]
     return [call(home_id, method)]
-
-
-def with_component(o, component):
-    o["components"].append(component)
-    return o
 
 
 # --- always-on groups -------------------------------------------------------------------
@@ -55,31 +42,31 @@ def home_bar(ids, home_id):
             ("BtnHomeMap", "ui_icon_map", GOLD, "SelectMap", None)):
         bindings = home_calls(home_id, method, v=value) if value is not None else \
             home_calls(home_id, method)
-        b, _ = round_button(ids, name, icon, color, (x, 0), (0, 0.5), (0, 0.5), bindings,
-                            size=88)
+        b = round_button(ids, name, icon, color, (x, 0), bindings, anchor=(0, 0.5),
+                         pivot=(0, 0.5), size=88)
         children.append(b)
         x += 100
-    sound = sound_toggle(ids, (0, 0.5), (0, 0.5), (x, 0))
+    sound = sound_toggle(ids, (x, 0), (0, 0.5), (0, 0.5))
     sound["components"][0]["fields"]["sizeDelta"] = [88, 88]
     sound["children"][0]["components"][0]["fields"]["sizeDelta"] = [58, 58]
     children.append(sound)
-    comps = [rect((0, 1), (0, 1), (24, -22), (4 * 100 - 12, 88))]
+    comps = [rect((24, -22), (4 * 100 - 12, 88), (0, 1), (0, 1))]
     if has("btnHome"):
         comps.append(comp("btnHome", {}))
-    return ui(ids, "btnHomeSplash", comps, children, oid=home_id)
+    return node(ids, "btnHomeSplash", comps, children, oid=home_id)
 
 
 def option_panel(ids):
     """Top right: the gold balance and the wall-fixing button."""
     fix_id = ids.take()
     bindings = [call(fix_id, "FixWallButtonAction")] if has("FixButton") else []
-    fix, _ = round_button(ids, "BtnFixWall", "ui_icon_wall", SKY, (0, 0), (1, 0.5), (1, 0.5),
-                          bindings, size=88)
+    fix = round_button(ids, "BtnFixWall", "ui_icon_wall", SKY, (0, 0), bindings,
+                       anchor=(1, 0.5), pivot=(1, 0.5), size=88)
     fix["id"] = fix_id
     if has("FixButton"):
         fix["components"].append(comp("FixButton", {}))
-    gold = gold_display(ids, (1, 0.5), (1, 0.5), (-104, 0))
-    return ui(ids, "OptionSlash", [rect((1, 1), (1, 1), (-24, -22), (400, 88))], [gold, fix])
+    gold = gold_display(ids, (-104, 0), (1, 0.5), (1, 0.5))
+    return node(ids, "OptionSlash", [rect((-24, -22), (400, 88), (1, 1), (1, 1))], [gold, fix])
 
 
 def bottom_controls(ids):
@@ -89,37 +76,35 @@ def bottom_controls(ids):
     if has("btnRunGame"):
         press = [call(run_id, "RunGame"), call(run_id, "InputGas")]
         release = [call(run_id, "OutpuGas")]
-    run_comps = [rect((1, 0), (1, 0), (-40, 36), (176, 176)),
+    run_comps = [rect((-40, 36), (176, 176), (1, 0), (1, 0)),
                  image("ui_button_round", GOLD, raycast=True),
                  comp("UIButton", {"onClick": [], "onPress": press, "onRelease": release,
                                    "virtualButton": "gas"})]
     if has("btnRunGame"):
         run_comps.append(comp("btnRunGame", {}))
-    run = ui(ids, "BtnRun", run_comps, [
-        ui(ids, "Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 14), (104, 104)),
-                         image("ui_icon_gas")]),
-        ui(ids, "Label", [rect((0.5, 0), (0.5, 0), (0, 14), (160, 40)), text("油门", 30)])],
+    run = node(ids, "BtnRun", run_comps, [
+        picture(ids, "Icon", "ui_icon_gas", (0, 14), (104, 104)),
+        node(ids, "Label", [rect((0, 14), (160, 40), (0.5, 0), (0.5, 0)), text("油门", 30)])],
         oid=run_id)
-    aim = ui(ids, "BtnAim", [
-        rect((0, 0), (0, 0), (40, 36), (150, 150)), image("ui_button_round", SKY, raycast=True),
+    aim = node(ids, "BtnAim", [
+        rect((40, 36), (150, 150), (0, 0), (0, 0)), image("ui_button_round", SKY, raycast=True),
         comp("UIButton", {"onClick": [], "virtualButton": "Direc"})], [
-        ui(ids, "Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 12), (88, 88)), image("ui_icon_aim")]),
-        ui(ids, "Label", [rect((0.5, 0), (0.5, 0), (0, 12), (140, 36)), text("瞄准", 26)])])
-    hint = label(ids, "Hint", "按住油门冲上坡道，按住瞄准选择飞出的方向", 24, (0.5, 0),
-                 (0.5, 0), (0, 30), (760, 36))
-    return ui(ids, "botomButton", [stretch()], [aim, run, hint])
+        picture(ids, "Icon", "ui_icon_aim", (0, 12), (88, 88)),
+        node(ids, "Label", [rect((0, 12), (140, 36), (0.5, 0), (0.5, 0)), text("瞄准", 26)])])
+    hint = label(ids, "Hint", "按住油门冲上坡道，按住瞄准选择飞出的方向", 24, (0, 30), (760, 36),
+                 anchor=(0.5, 0), pivot=(0.5, 0))
+    return node(ids, "botomButton", [stretch()], [aim, run, hint])
 
 
 # --- overlays and panels ----------------------------------------------------------------
 
 def panel_frame(ids, name, title, size, children, title_color=RED, anchor=(0.5, 0.5),
                 pos=(0, 0)):
-    ribbon = ui(ids, "Title", [rect((0.5, 1), (0.5, 0.5), (0, 0), (300, 84)),
-                               image("ui_button", title_color)], [
-        label(ids, "TitleText", title, 44, (0.5, 0.5), (0.5, 0.5), (0, 4), (280, 70),
-              shadow=True)])
-    return ui(ids, name, [rect(anchor, (0.5, 0.5), pos, size), image("ui_panel", raycast=True)],
-              [ribbon] + children)
+    ribbon = node(ids, "Title", [rect((0, 0), (300, 84), (0.5, 1)),
+                                 image("ui_button", title_color)], [
+        label(ids, "TitleText", title, 44, (0, 4), (280, 70), shadow=True)])
+    return node(ids, name, [rect(pos, size, anchor), image("ui_panel", raycast=True)],
+                [ribbon] + children)
 
 
 def pause_screen(ids, home_id):
@@ -131,11 +116,11 @@ def pause_screen(ids, home_id):
             ("BtnPauseHome", "返回地图", GOLD, "ui_icon_map", "SelectMap", None))):
         bindings = home_calls(home_id, method, v=value) if value is not None else \
             home_calls(home_id, method)
-        buttons.append(wide_button(ids, name, caption, color, (0.5, 1), (0.5, 1),
-                                   (0, -74 - i * 92), 1.05, bindings, icon=icon, font=36))
+        buttons.append(wide_button(ids, name, caption, color, (0, -74 - i * 92), 1.05, bindings,
+                                   anchor=(0.5, 1), pivot=(0.5, 1), icon=icon, font=36))
     box = panel_frame(ids, "PausePanel", "暂停", (480, 400), buttons)
-    return ui(ids, "PauseSplash", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})],
-              [box], active=False)
+    return node(ids, "PauseSplash", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})],
+                [box], active=False)
 
 
 def fix_wall_screen(ids):
@@ -144,108 +129,107 @@ def fix_wall_screen(ids):
     slider_id, fill_id, handle_id = ids.take(), ids.take(), ids.take()
     slider_bindings = [call(slider_id, "SlideWallAction")] if has("SlideWall") else []
     slider_comps = [
-        rect((0.5, 1), (0.5, 1), (-40, -118), (420, 36)),
+        rect((-40, -118), (420, 36), (0.5, 1), (0.5, 1)),
         comp("UISlider", {"minValue": 0, "maxValue": 25, "value": 0, "direction": "leftToRight",
                           "fillRect": ref(fill_id, "UIRect"),
                           "handleRect": ref(handle_id, "UIRect"),
                           "onValueChanged": slider_bindings})]
     if has("SlideWall"):
         slider_comps.append(comp("SlideWall", {}))
-    slider = ui(ids, "SliderRamp", slider_comps, [
-        ui(ids, "Background", [stretch(), image("ui_bar_bg", raycast=True)]),
-        ui(ids, "Fill", [stretch(), image("ui_bar_fill")], oid=fill_id),
-        ui(ids, "Handle", [rect((0, 0), (0.5, 0.5), (0, 0), (52, 16), amax=(0, 1)),
-                           image("ui_button_round", WHITE)], oid=handle_id)], oid=slider_id)
-    slider_label = label(ids, "SliderLabel", "坡道角度", 30, (0.5, 1), (0, 1), (-250, -64),
-                         (220, 44), align="middleLeft", color=INK, outline=False)
-    low = label(ids, "Low", "平", 24, (0.5, 1), (1, 1), (-282, -118), (40, 36), color=INK,
-                outline=False)
-    high = label(ids, "High", "陡", 24, (0.5, 1), (0, 1), (178, -118), (40, 36), color=INK,
-                 outline=False)
+    slider = node(ids, "SliderRamp", slider_comps, [
+        node(ids, "Background", [stretch(), image("ui_bar_bg", raycast=True)]),
+        node(ids, "Fill", [stretch(), image("ui_bar_fill")], oid=fill_id),
+        node(ids, "Handle", [rect((0, 0), (52, 16), (0, 0), amax=(0, 1)),
+                             image("ui_button_round", WHITE)], oid=handle_id)], oid=slider_id)
+    slider_label = label(ids, "SliderLabel", "坡道角度", 30, (-250, -64), (220, 44),
+                         anchor=(0.5, 1), pivot=(0, 1), align="middleLeft", color=INK,
+                         outline=False)
+    low = label(ids, "Low", "平", 24, (-282, -118), (40, 36), anchor=(0.5, 1), pivot=(1, 1),
+                color=INK, outline=False)
+    high = label(ids, "High", "陡", 24, (178, -118), (40, 36), anchor=(0.5, 1), pivot=(0, 1),
+                 color=INK, outline=False)
 
     toggle_id, check_id = ids.take(), ids.take()
-    check = ui(ids, "CheckMark", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (56, 56)),
-                                  image("ui_icon_check")], oid=check_id)
+    check = node(ids, "CheckMark", [rect((0, 0), (56, 56)), image("ui_icon_check")], oid=check_id)
     toggle_bindings = [call(toggle_id, "ToggleValueChanged")] if has("ToggleWall") else []
-    toggle_comps = [rect((0.5, 1), (0.5, 1), (-172, -186), (72, 72)),
+    toggle_comps = [rect((-172, -186), (72, 72), (0.5, 1), (0.5, 1)),
                     image("ui_toggle_box", raycast=True),
                     comp("UIToggle", {"isOn": True, "graphic": ref(check_id, "UIImage"),
                                       "onValueChanged": toggle_bindings})]
     if has("ToggleWall"):
         toggle_comps.append(comp("ToggleWall", {"m_Toggle": ref(toggle_id, "UIToggle"),
                                                 "CheckMark": ref(check_id, "UIImage")}))
-    toggle = ui(ids, "ToggleWall", toggle_comps, [check], oid=toggle_id)
-    toggle_label = label(ids, "ToggleLabel", "坡顶的墙", 30, (0.5, 1), (0, 1), (-122, -200),
-                         (260, 44), align="middleLeft", color=INK, outline=False)
+    toggle = node(ids, "ToggleWall", toggle_comps, [check], oid=toggle_id)
+    toggle_label = label(ids, "ToggleLabel", "坡顶的墙", 30, (-122, -200), (260, 44),
+                         anchor=(0.5, 1), pivot=(0, 1), align="middleLeft", color=INK,
+                         outline=False)
 
     close_id = ids.take()
     close_bindings = [call(close_id, "ExitbtnFixWallAction")] if has("ExitbtnFixWall") else []
-    close, _ = round_button(ids, "BtnCloseFixWall", "ui_icon_close", RED, (18, 18), (1, 1),
-                            (0.5, 0.5), close_bindings, size=80)
+    close = round_button(ids, "BtnCloseFixWall", "ui_icon_close", RED, (18, 18), close_bindings,
+                         anchor=(1, 1), size=80)
     close["id"] = close_id
     if has("ExitbtnFixWall"):
         close["components"].append(comp("ExitbtnFixWall", {}))
-    done = wide_button(ids, "BtnFixWallDone", "完成", GRASS, (0.5, 0), (0.5, 0.5), (150, 52),
-                       0.8, close_bindings, font=34)
+    done = wide_button(ids, "BtnFixWallDone", "完成", GRASS, (150, 52), 0.8, close_bindings,
+                       anchor=(0.5, 0), font=34)
     if has("ExitbtnFixWall"):
         done["components"].append(comp("ExitbtnFixWall", {}))
         done["components"][2]["fields"]["onClick"] = [call(done["id"], "ExitbtnFixWallAction")]
     box = panel_frame(ids, "FixWallPanel", "调整坡道", (640, 300),
                       [slider_label, low, slider, high, toggle, toggle_label, done, close],
                       title_color=SKY, anchor=(0, 1), pos=(352, -230))
-    return ui(ids, "FixWallSplash", [stretch(), comp("CanvasGroup", {"alpha": 1})], [box],
-              active=False)
+    return node(ids, "FixWallSplash", [stretch(), comp("CanvasGroup", {"alpha": 1})], [box],
+                active=False)
 
 
 def shop_stand_in(ids, home_id):
-    close = wide_button(ids, "BtnCloseShop", "返回", SKY, (0.5, 0), (0.5, 0), (0, 36), 0.9,
-                        home_calls(home_id, "SetOffShopPn", v=False), font=36)
-    note = label(ids, "Note", "关卡内商店尚未开放\n请在主菜单的车库购买车辆", 30, (0.5, 0.5),
-                 (0.5, 0.5), (0, 10), (520, 120), color=INK, outline=False)
+    close = wide_button(ids, "BtnCloseShop", "返回", SKY, (0, 36), 0.9,
+                        home_calls(home_id, "SetOffShopPn", v=False), anchor=(0.5, 0),
+                        pivot=(0.5, 0), font=36)
+    note = label(ids, "Note", "关卡内商店尚未开放\n请在主菜单的车库购买车辆", 30, (0, 10),
+                 (520, 120), color=INK, outline=False)
     note["components"][1]["fields"]["wrap"] = True
     box = panel_frame(ids, "ShopPanel", "商店", (600, 360), [note, close], title_color=GOLD)
-    return ui(ids, "ShopPn", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})], [box],
-              active=False)
+    return node(ids, "ShopPn", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})],
+                [box], active=False)
 
 
 def speed_lines(ids):
-    return ui(ids, "SpeedLine", [stretch(), image("ui_speed_lines", (1, 1, 1, 0.8)),
-                                 comp("CanvasGroup", {"alpha": 1})], active=False)
+    return node(ids, "SpeedLine", [stretch(), image("ui_speed_lines", (1, 1, 1, 0.8)),
+                                   comp("CanvasGroup", {"alpha": 1})], active=False)
 
 
 def skill_button(ids, gm_id):
     bindings = [call(gm_id, "SpeciallSkill")] if gm_id is not None else []
-    b, _ = round_button(ids, "BtnSpecialSkill", "ui_icon_skill", RED, (0, 0), (0.5, 0.5),
-                        (0.5, 0.5), bindings, size=132)
-    return ui(ids, "SpecialSkillLeftSplash", [rect((0, 0), (0, 0), (116, 290), (132, 132)),
-                                              comp("CanvasGroup", {"alpha": 1})], [b],
-              active=False)
+    b = round_button(ids, "BtnSpecialSkill", "ui_icon_skill", RED, (0, 0), bindings, size=132)
+    return node(ids, "SpecialSkillLeftSplash", [rect((116, 290), (132, 132), (0, 0), (0, 0)),
+                                                comp("CanvasGroup", {"alpha": 1})], [b],
+                active=False)
 
 
 def skip_button(ids, home_id):
-    b = wide_button(ids, "BtnSkipPreview", "跳过", CHARCOAL, (0.5, 0.5), (0.5, 0.5), (0, 0), 0.8,
+    b = wide_button(ids, "BtnSkipPreview", "跳过", CHARCOAL, (0, 0), 0.8,
                     home_calls(home_id, "Skip"), icon="ui_icon_skip", font=34)
-    return ui(ids, "BtnSkip", [rect((1, 0), (1, 0), (-40, 240), (192, 64)),
-                               comp("CanvasGroup", {"alpha": 1})], [b], active=False)
+    return node(ids, "BtnSkip", [rect((-40, 240), (192, 64), (1, 0), (1, 0)),
+                                 comp("CanvasGroup", {"alpha": 1})], [b], active=False)
 
 
 def cup(ids):
-    comps = [rect((0.5, 1), (0.5, 1), (0, -120), (220, 250))]
+    comps = [rect((0, -120), (220, 250), (0.5, 1), (0.5, 1))]
     if has("UICupAchievement"):
         comps.append(comp("UICupAchievement", {"seconds": 2}))
-    return ui(ids, "CupAchievement", comps, [
-        ui(ids, "Cup", [rect((0.5, 1), (0.5, 1), (0, 0), (160, 180)), image("ui_cup")]),
-        label(ids, "CupText", "达成成就！", 34, (0.5, 0), (0.5, 0), (0, 0), (260, 50),
+    return node(ids, "CupAchievement", comps, [
+        picture(ids, "Cup", "ui_cup", (0, 0), (160, 180), anchor=(0.5, 1), pivot=(0.5, 1)),
+        label(ids, "CupText", "达成成就！", 34, (0, 0), (260, 50), anchor=(0.5, 0), pivot=(0.5, 0),
               color=GOLD, shadow=True)], active=False)
 
 
 def not_enough(ids):
-    note = ui(ids, "Notice", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (480, 120)),
-                              image("ui_button", RED)], [
-        ui(ids, "Coin", [rect((0, 0.5), (0, 0.5), (24, 4), (72, 72)), image("ui_coin")]),
-        label(ids, "Text", "金币不足", 44, (0.5, 0.5), (0.5, 0.5), (40, 4), (300, 70),
-              shadow=True)])
-    return ui(ids, "BGNotEnough", [stretch(), plain(SHADE)], [note], active=False)
+    note = node(ids, "Notice", [rect((0, 0), (480, 120)), image("ui_button", RED)], [
+        picture(ids, "Coin", "ui_coin", (24, 4), (72, 72), anchor=(0, 0.5), pivot=(0, 0.5)),
+        label(ids, "Text", "金币不足", 44, (40, 4), (300, 70), shadow=True)])
+    return node(ids, "BGNotEnough", [stretch(), plain(SHADE)], [note], active=False)
 
 
 # --- the finish helper's panels ---------------------------------------------------------
@@ -264,16 +248,6 @@ def finish_panels(ids, gm_id):
         except TypeError:
             out[field] = make(ids)
     return out
-
-
-def find_named(tree, name):
-    if tree.get("name") == name:
-        return tree["id"]
-    for child in tree.get("children", []):
-        found = find_named(child, name)
-        if found is not None:
-            return found
-    return None
 
 
 # --- the whole screen -------------------------------------------------------------------
@@ -310,10 +284,10 @@ def canvas_and_panels(ids, gm_id=None):
         ids_by_field[field] = root_id
         if field == "RaceFinish":
             for button_name in ("Btnx2GoldInRaceFinish", "BtnResetFinish"):
-                found = find_named(tree, button_name)
+                found = object_id(tree, button_name)
                 if found is not None:
                     ids_by_field[button_name] = found
-    hud = ui(ids, "HUD", [stretch()], children)
+    hud = node(ids, "HUD", [stretch()], children)
     ids_by_field["HUD"] = hud["id"]
     return [canvas(ids, [hud], sort=10)], ids_by_field
 

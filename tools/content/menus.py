@@ -7,136 +7,17 @@ keep their shape from 4:3 to 21:9.
 """
 
 from content_common import Ids, comp, has, obj, ref, sprite, template, vec
+from ui_kit import (CHARCOAL, GOLD, GRASS, INK, MIST, RED, SHADE, SKY, UI_LAYER, WHITE, button,
+                    call, canvas, gold_display, image, label, plain, rect, sound_toggle, stretch,
+                    text, wide_button)
 import level0
 import scenery
 
 TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelectMapController",
          "UIBtnSelectMap", "BGSelectMapsInfo", "UIBtnMapPlay"}
 
-FONT = "Alibaba-Bold"
-UI_LAYER = 5
-INK = (0.137, 0.153, 0.2, 1)
-WHITE = (1, 1, 1, 1)
-MIST = (0.839, 0.859, 0.894, 1)
-CHARCOAL = (0.278, 0.306, 0.361, 1)
-GOLD = (0.965, 0.757, 0.259, 1)
-GRASS = (0.42, 0.745, 0.271, 1)
-SKY = (0.431, 0.757, 0.941, 1)
-RED = (0.898, 0.286, 0.227, 1)
-SHADE = (0.137, 0.153, 0.2, 0.55)
-
 TILE_TEMPLATE = "Prefabs/MapTile"
 FIRST_MAP = "Maps/LV0"
-
-
-# --- interface pieces --------------------------------------------------------------------
-
-def rect(anchor, pivot, pos, size, amax=None):
-    return comp("UIRect", {"anchorMin": vec(*anchor), "anchorMax": vec(*(amax or anchor)),
-                           "pivot": vec(*pivot), "anchoredPosition": vec(*pos),
-                           "sizeDelta": vec(*size)})
-
-
-def stretch(inset=0):
-    return comp("UIRect", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                           "anchoredPosition": [0, 0], "sizeDelta": [-2 * inset, -2 * inset]})
-
-
-def image(name, color=WHITE, raycast=False, **extra):
-    f = {"sprite": name, "color": vec(*color), "raycastTarget": raycast}
-    f.update(extra)
-    return comp("UIImage", f)
-
-
-def plain(color):
-    return comp("UIImage", {"color": vec(*color), "raycastTarget": False})
-
-
-def text(s, size, color=WHITE, align="middleCenter", outline=True, shadow=False):
-    return comp("UIText", {"text": s, "font": FONT, "fontSize": size, "color": vec(*color),
-                           "alignment": align, "wrap": False, "outline": outline,
-                           "shadow": shadow, "effectColor": vec(*INK[:3], 0.9),
-                           "raycastTarget": False})
-
-
-def call(target, method, argument="none", **value):
-    b = {"target": ref(target), "method": method, "argument": argument}
-    b.update(value)
-    return b
-
-
-def button(bindings=None):
-    return comp("UIButton", {"onClick": bindings or []})
-
-
-def label(ids, name, s, size, anchor, pivot, pos, box, **kw):
-    return obj(ids.take(), name, layer=UI_LAYER, components=[rect(anchor, pivot, pos, box),
-                                                            text(s, size, **kw)])
-
-
-def canvas(ids, children, sort=0):
-    return obj(ids.take(), "Canvas", layer=UI_LAYER, components=[
-        comp("Canvas", {"scaleMode": "scaleWithScreenSize", "referenceResolution": [1280, 720],
-                        "matchWidthOrHeight": 0.5, "sortOrder": sort}),
-        comp("UIRect", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
-                        "anchoredPosition": [0, 0], "sizeDelta": [1280, 720]})],
-        children=children)
-
-
-def gold_display(ids, anchor, pivot, pos):
-    """The gold counter: a dark pill with the coin and the balance."""
-    value_id = ids.take()
-    value = obj(value_id, "txtGoldTopRight", layer=UI_LAYER, components=[
-        rect((0, 0.5), (0, 0.5), (78, 0), (190, 60)), text("0", 38, align="middleLeft")])
-    if has("UItxtGoldTopRight"):
-        value["components"].append(comp("UItxtGoldTopRight", {"txtGold": ref(value_id, "UIText")}))
-    coin = obj(ids.take(), "Coin", layer=UI_LAYER, components=[
-        rect((0, 0.5), (0, 0.5), (8, 0), (64, 64)), image("ui_coin")])
-    return obj(ids.take(), "GoldPanel", layer=UI_LAYER, components=[
-        rect(anchor, pivot, pos, (280, 76)), image("ui_button", CHARCOAL)],
-        children=[coin, value])
-
-
-def round_button(ids, name, icon, color, pos, anchor, pivot, bindings, extra=None, size=96):
-    icon_id = ids.take()
-    comps = [rect(anchor, pivot, pos, (size, size)), image("ui_button_round", color, raycast=True),
-             button(bindings)]
-    comps += extra or []
-    root = obj(ids.take(), name, layer=UI_LAYER, components=comps, children=[
-        obj(icon_id, "Icon", layer=UI_LAYER, components=[
-            rect((0.5, 0.5), (0.5, 0.5), (0, 2), (size * 0.66, size * 0.66)), image(icon)])])
-    return root, icon_id
-
-
-def wide_button(ids, name, caption, color, anchor, pivot, pos, scale, bindings, icon=None,
-                font=44, components=None):
-    """A button of the 240 x 80 frame at a uniform scale, so its corners keep their shape."""
-    size = (240 * scale, 80 * scale)
-    children = []
-    text_x = 0
-    if icon:
-        icon_size = 56 * scale
-        children.append(obj(ids.take(), "Icon", layer=UI_LAYER, components=[
-            rect((0, 0.5), (0, 0.5), (22 * scale, 3 * scale), (icon_size, icon_size)),
-            image(icon)]))
-        text_x = 30 * scale
-    children.append(obj(ids.take(), "Label", layer=UI_LAYER, components=[
-        rect((0.5, 0.5), (0.5, 0.5), (text_x, 3 * scale), (size[0] - 40, size[1])),
-        text(caption, font, shadow=True)]))
-    comps = [rect(anchor, pivot, pos, size), image("ui_button", color, raycast=True),
-             button(bindings)]
-    comps += components or []
-    return obj(ids.take(), name, layer=UI_LAYER, components=comps, children=children)
-
-
-def sound_toggle(ids, anchor, pivot, pos):
-    root, icon_id = round_button(ids, "BtnSound", "ui_icon_sound_on", SKY, pos, anchor, pivot, [])
-    if has("BtnSound"):
-        root["components"][2]["fields"]["onClick"] = [call(root["id"], "CheckSound")]
-        root["components"].append(comp("BtnSound", {
-            "ImgOFF": "ui_icon_sound_off", "ImgOn": "ui_icon_sound_on",
-            "ImgSound": ref(icon_id, "UIImage")}))
-    return root
 
 
 # --- the start menu ----------------------------------------------------------------------
@@ -144,20 +25,18 @@ def sound_toggle(ids, anchor, pivot, pos):
 def menu_canvas(ids):
     screen_id = ids.take()
     title = obj(ids.take(), "Title", layer=UI_LAYER, components=[
-        rect((0.5, 1), (0.5, 1), (0, -28), (640, 134)), image("menu_title_ribbon")],
+        rect((0, -28), (640, 134), (0.5, 1), (0.5, 1)), image("menu_title_ribbon")],
         children=[
-            label(ids, "TitleText", "布偶飞车", 64, (0.5, 0.5), (0.5, 0.5), (0, 12), (480, 90),
-                  shadow=True),
-            label(ids, "Subtitle", "RAGDRIVE", 22, (0.5, 0.5), (0.5, 0.5), (0, -34), (480, 30),
-                  color=GOLD)])
+            label(ids, "TitleText", "布偶飞车", 64, (0, 12), (480, 90), shadow=True),
+            label(ids, "Subtitle", "RAGDRIVE", 22, (0, -34), (480, 30), color=GOLD)])
     play_bindings = [call(screen_id, "LoadPlayGame")] if has("UIStartScene") else []
-    play = wide_button(ids, "BtnPlay", "开始游戏", GOLD, (0.5, 0), (0.5, 0), (0, 56), 1.5,
-                       play_bindings, icon="ui_icon_play", font=46)
-    hint = label(ids, "Hint", "按住油门冲上坡道，撞墙把火柴人甩出去！", 26, (0.5, 0), (0.5, 0),
-                 (0, 178), (900, 40))
+    play = wide_button(ids, "BtnPlay", "开始游戏", GOLD, (0, 56), 1.5, play_bindings,
+                       anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_icon_play", font=46)
+    hint = label(ids, "Hint", "按住油门冲上坡道，撞墙把火柴人甩出去！", 26, (0, 178), (900, 40),
+                 anchor=(0.5, 0), pivot=(0.5, 0))
     children = [title, hint, play,
-                gold_display(ids, (0, 1), (0, 1), (28, -28)),
-                sound_toggle(ids, (1, 1), (1, 1), (-28, -26))]
+                gold_display(ids, (28, -28), (0, 1), (0, 1)),
+                sound_toggle(ids, (-28, -26), (1, 1), (1, 1))]
     comps = [stretch()]
     if has("UIStartScene"):
         comps.append(comp("UIStartScene", {}))
@@ -190,19 +69,18 @@ def map_tile():
     frame = obj(ids.take(), "Frame", layer=UI_LAYER, components=[
         stretch(), image("ui_button", WHITE)])
     picture = obj(picture_id, "BGMap", layer=UI_LAYER, components=[
-        rect((0.5, 1), (0.5, 1), (0, -14), (272, 153)), image("map_lv0")])
+        rect((0, -14), (272, 153), (0.5, 1), (0.5, 1)), image("map_lv0")])
     number = obj(ids.take(), "Badge", layer=UI_LAYER, components=[
-        rect((0, 1), (0.5, 0.5), (22, -18), (56, 56)), image("ui_button_round", RED)],
+        rect((22, -18), (56, 56), (0, 1)), image("ui_button_round", RED)],
         children=[obj(number_id, "UINumberName", layer=UI_LAYER, components=[
             stretch(), text("1", 30)])])
     name = obj(name_id, "UIMapName", layer=UI_LAYER, components=[
-        rect((0.5, 0), (0.5, 0), (0, 10), (272, 40)), text("", 30, color=INK, outline=False)])
+        rect((0, 10), (272, 40), (0.5, 0), (0.5, 0)), text("", 30, color=INK, outline=False)])
     lock = obj(lock_id, "BGLock", layer=UI_LAYER, active=False, components=[
         stretch(), image("ui_button", SHADE)],
         children=[obj(lock_icon_id, "ImgLock", layer=UI_LAYER, components=[
-            rect((0.5, 0.5), (0.5, 0.5), (0, 14), (88, 88)), image("ui_icon_lock")])])
-    comps = [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (300, 224)), image("ui_button", MIST, raycast=True),
-             button()]
+            rect((0, 14), (88, 88)), image("ui_icon_lock")])])
+    comps = [rect((0, 0), (300, 224)), image("ui_button", MIST, raycast=True), button()]
     if has("UIBtnSelectMap"):
         comps.append(comp("UIBtnSelectMap", {
             "UIMapName": ref(name_id, "UIText"), "UINumberName": ref(number_id, "UIText"),
@@ -219,17 +97,17 @@ def map_tile():
 def mission_row(ids, index, y):
     text_id, reward_id = ids.take(), ids.take()
     row = obj(ids.take(), f"Mission{index}", layer=UI_LAYER, components=[
-        rect((0, 1), (0, 1), (36, y), (488, 58))],
+        rect((36, y), (488, 58), (0, 1), (0, 1))],
         children=[
             obj(ids.take(), "Star", layer=UI_LAYER, components=[
-                rect((0, 0.5), (0, 0.5), (0, 0), (48, 48)), image("ui_star")]),
+                rect((0, 0), (48, 48), (0, 0.5), (0, 0.5)), image("ui_star")]),
             obj(text_id, f"txtContentMission{index}", layer=UI_LAYER, components=[
-                rect((0, 0.5), (0, 0.5), (62, 0), (300, 50)),
+                rect((62, 0), (300, 50), (0, 0.5), (0, 0.5)),
                 text("", 28, color=INK, align="middleLeft", outline=False)]),
             obj(ids.take(), "Coin", layer=UI_LAYER, components=[
-                rect((1, 0.5), (1, 0.5), (-4, 0), (40, 40)), image("ui_coin")]),
+                rect((-4, 0), (40, 40), (1, 0.5), (1, 0.5)), image("ui_coin")]),
             obj(reward_id, f"txtReward{index}", layer=UI_LAYER, components=[
-                rect((1, 0.5), (1, 0.5), (-50, 0), (110, 50)),
+                rect((-50, 0), (110, 50), (1, 0.5), (1, 0.5)),
                 text("", 30, color=GOLD, align="middleRight")])])
     return row, text_id, reward_id
 
@@ -239,15 +117,15 @@ def map_panel(ids, screen_id):
     name_id, level_id, gold_id = ids.take(), ids.take(), ids.take()
     play_id, unlock_id, trial_id = ids.take(), ids.take(), ids.take()
     header = obj(ids.take(), "Header", layer=UI_LAYER, components=[
-        rect((0.5, 1), (0.5, 0.5), (0, -4), (360, 84)), image("ui_button", SKY)], children=[
+        rect((0, -4), (360, 84), (0.5, 1)), image("ui_button", SKY)], children=[
         obj(ids.take(), "LevelWord", layer=UI_LAYER, components=[
-            rect((0, 0.5), (0, 0.5), (26, 4), (90, 60)), text("关卡", 34)]),
+            rect((26, 4), (90, 60), (0, 0.5), (0, 0.5)), text("关卡", 34)]),
         obj(level_id, "txtLevelVal", layer=UI_LAYER, components=[
-            rect((0, 0.5), (0, 0.5), (116, 4), (60, 60)), text("1", 40, color=GOLD)]),
+            rect((116, 4), (60, 60), (0, 0.5), (0, 0.5)), text("1", 40, color=GOLD)]),
         obj(name_id, "txtNameGoal", layer=UI_LAYER, components=[
-            rect((1, 0.5), (1, 0.5), (-26, 4), (150, 60)), text("", 34, align="middleRight")])])
-    heading = label(ids, "MissionsTitle", "关卡任务", 30, (0, 1), (0, 1), (36, -62), (300, 44),
-                    color=CHARCOAL, align="middleLeft", outline=False)
+            rect((-26, 4), (150, 60), (1, 0.5), (1, 0.5)), text("", 34, align="middleRight")])])
+    heading = label(ids, "MissionsTitle", "关卡任务", 30, (36, -62), (300, 44), anchor=(0, 1),
+                    pivot=(0, 1), color=CHARCOAL, align="middleLeft", outline=False)
     rows, texts, rewards = [], [], []
     for i in range(3):
         row, t, rw = mission_row(ids, i + 1, -112 - 66 * i)
@@ -255,29 +133,29 @@ def map_panel(ids, screen_id):
         texts.append(t)
         rewards.append(rw)
     price = obj(ids.take(), "Price", layer=UI_LAYER, components=[
-        rect((0.5, 1), (0.5, 0), (0, 8), (220, 56))], children=[
+        rect((0, 8), (220, 56), (0.5, 1), (0.5, 0))], children=[
         obj(ids.take(), "Coin", layer=UI_LAYER, components=[
-            rect((0, 0.5), (0, 0.5), (0, 0), (48, 48)), image("ui_coin")]),
+            rect((0, 0), (48, 48), (0, 0.5), (0, 0.5)), image("ui_coin")]),
         obj(gold_id, "txtGold", layer=UI_LAYER, components=[
-            rect((0, 0.5), (0, 0.5), (56, 0), (160, 50)),
+            rect((56, 0), (160, 50), (0, 0.5), (0, 0.5)),
             text("", 30, color=CHARCOAL, align="middleLeft", outline=False)])])
     play_extra = []
     if has("UIBtnMapPlay"):
         play_extra.append(comp("UIBtnMapPlay", {"MapInfo": FIRST_MAP,
                                                 "MyButton": ref(play_id, "UIButton")}))
-    play = wide_button(ids, "BtnMapPlay", "开始", GRASS, (1, 0), (1, 0), (-30, 24), 1.1, [],
-                       icon="ui_icon_play", font=42, components=play_extra)
+    play = wide_button(ids, "BtnMapPlay", "开始", GRASS, (-30, 24), 1.1, [], anchor=(1, 0),
+                       pivot=(1, 0), icon="ui_icon_play", font=42, extra=play_extra)
     play["id"] = play_id
-    unlock = wide_button(ids, "BtnUnLock", "解锁", GOLD, (1, 0), (1, 0), (-30, 24), 1.1, [],
-                         icon="ui_icon_lock", font=42)
+    unlock = wide_button(ids, "BtnUnLock", "解锁", GOLD, (-30, 24), 1.1, [], anchor=(1, 0),
+                         pivot=(1, 0), icon="ui_icon_lock", font=42)
     unlock["id"] = unlock_id
     unlock["active"] = False
     unlock["children"].append(price)
-    trial = wide_button(ids, "BtnFreeTrial", "免费试玩", SKY, (0, 0), (0, 0), (36, 30), 0.9, [],
-                        font=32)
+    trial = wide_button(ids, "BtnFreeTrial", "免费试玩", SKY, (36, 30), 0.9, [], anchor=(0, 0),
+                        pivot=(0, 0), font=32)
     trial["id"] = trial_id
     trial["active"] = False
-    comps = [rect((1, 0.5), (1, 0.5), (-36, -30), (560, 440)), image("ui_panel", WHITE)]
+    comps = [rect((-36, -30), (560, 440), (1, 0.5), (1, 0.5)), image("ui_panel", WHITE)]
     if has("BGSelectMapsInfo"):
         fields = {"MyMapInfo": FIRST_MAP}
         for i in range(3):
@@ -295,21 +173,19 @@ def map_panel(ids, screen_id):
 def loading_panel(ids):
     return obj(ids.take(), "LoaddingPn", layer=UI_LAYER, active=False, components=[
         stretch(), plain(SHADE)], children=[
-        label(ids, "LoadingText", "加载中...", 48, (0.5, 0.5), (0.5, 0.5), (0, 0), (600, 80),
-              shadow=True)])
+        label(ids, "LoadingText", "加载中...", 48, (0, 0), (600, 80), shadow=True)])
 
 
 def map_canvas(ids):
     screen_id = ids.take()
     title = obj(ids.take(), "Title", layer=UI_LAYER, components=[
-        rect((0.5, 1), (0.5, 1), (0, -18), (540, 112)), image("menu_title_ribbon")],
-        children=[label(ids, "TitleText", "选择关卡", 52, (0.5, 0.5), (0.5, 0.5), (0, 6),
-                        (420, 80), shadow=True)])
+        rect((0, -18), (540, 112), (0.5, 1), (0.5, 1)), image("menu_title_ribbon")],
+        children=[label(ids, "TitleText", "选择关卡", 52, (0, 6), (420, 80), shadow=True)])
     back_bindings = [call(screen_id, "back")] if has("UIBGSelect") else []
-    back = wide_button(ids, "BtnBack", "返回", SKY, (0, 1), (0, 1), (28, -26), 0.9,
-                       back_bindings, icon="ui_icon_back", font=36)
+    back = wide_button(ids, "BtnBack", "返回", SKY, (28, -26), 0.9, back_bindings, anchor=(0, 1),
+                       pivot=(0, 1), icon="ui_icon_back", font=36)
     tiles = obj(ids.take(), "MapList", layer=UI_LAYER, components=[
-        rect((0, 0.5), (0, 0.5), (48, -30), (336, 440)),
+        rect((48, -30), (336, 440), (0, 0.5), (0, 0.5)),
         comp("UILayoutGroup", {"direction": "vertical", "spacing": 24,
                                "childAlignment": "upperCenter", "paddingTop": 24})])
     if has("UISelectMapController"):
@@ -319,7 +195,7 @@ def map_canvas(ids):
     if has("UIBGSelect"):
         comps.append(comp("UIBGSelect", {"LoaddingPn": ref(loading["id"])}))
     screen = obj(screen_id, "BGSelect", layer=UI_LAYER, components=comps, children=[
-        title, back, gold_display(ids, (1, 1), (1, 1), (-28, -28)), tiles,
+        title, back, gold_display(ids, (-28, -28), (1, 1), (1, 1)), tiles,
         map_panel(ids, screen_id), loading])
     return canvas(ids, [screen])
 

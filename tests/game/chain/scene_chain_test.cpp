@@ -24,6 +24,7 @@
 #include "game/core/core_state.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/race_finish_splash.hpp"
+#include "support/asset_config.hpp"
 
 namespace {
 
@@ -85,7 +86,8 @@ double scriptTime(const app::InputScript& script, const std::string& target) {
 // The run as the app plays it headless, stepped here so the screens can be looked at on the way.
 class SceneChainTest : public ::testing::Test {
 protected:
-    SceneChainTest() : engine_(config()), script_(app::InputScript::load(kScript.string())) {
+    SceneChainTest()
+        : engine_(test_support::assetConfig()), script_(app::InputScript::load(kScript.string())) {
         app::setUpEngine(engine_);
         const std::string err = app::attachData(engine_);
         EXPECT_TRUE(err.empty()) << err;
@@ -96,11 +98,6 @@ protected:
         renderer_->setDrawing(false);
         game::startCore(engine_);
         engine_.scenes().switchNow("MainGamePlay");
-    }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.assetRoot = RAGDRIVE_ASSET_DIR;
-        return c;
     }
     double now() const { return engine_.time().unscaledTimeExact(); }
     void step() {

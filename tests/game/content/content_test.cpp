@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/engine_setup.hpp"
 #include "engine/anim/anim_module.hpp"
 #include "engine/assets/prefab.hpp"
 #include "engine/assets/resources.hpp"
@@ -30,12 +29,13 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/core/cars_info_objects_able.hpp"
-#include "game/core/core_state.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/game_types.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/ragdoll/stickman_physics_controller.hpp"
 #include "game/vehicles/simple_car_controller.hpp"
+#include "support/game_engine_test.hpp"
+#include "support/object_tree.hpp"
 
 namespace {
 
@@ -47,12 +47,6 @@ using game::CarsInfoObjectsAble;
 const std::vector<std::string> kParts = {"head", "Neck", "body", "hip", "HL1", "HL2", "HR1",
                                          "HR2",  "LL1",  "LL2",  "LR1", "LR2", "IT1", "IT2"};
 const std::vector<std::string> kVehicles = {"Standart", "MotorBike", "Tank", "SportCar"};
-
-engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetRoot = RAGDRIVE_ASSET_DIR;
-    return c;
-}
 
 float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -75,22 +69,9 @@ std::string partOf(const GameObject& o) {
     return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : std::string();
 }
 
-void collect(GameObject& o, std::vector<GameObject*>& out) {
-    out.push_back(&o);
-    for (engine::Transform* c : o.transform().children()) {
-        collect(c->gameObject(), out);
-    }
-}
-
-class ContentTest : public ::testing::Test {
+// The set-up of a real run: game types, sprites, sound, interface and camera.
+class ContentTest : public test_support::GameEngineTest {
 protected:
-    // The set-up of a real run: game types, sprites, sound, interface and camera.
-    ContentTest() : engine_(config()) {
-        app::setUpEngine(engine_);
-        game::startCore(engine_);
-        engine_.resources().attach();
-    }
-
     GameObject& spawn(const std::string& path) {
         auto prefab = engine_.resources().load<engine::Prefab>(path);
         return engine_.resources().instantiate(*prefab);
@@ -126,8 +107,6 @@ protected:
             }
         }
     }
-
-    engine::Engine engine_;
 };
 
 // ---- stickman ----
@@ -139,8 +118,7 @@ TEST_P(StickmanTemplate, HasFourteenPartsOnThirteenHinges) {
     ASSERT_TRUE(engine_.failure().empty()) << engine_.failure();
     EXPECT_EQ(partOf(root), "body") << "the torso is the root";
 
-    std::vector<GameObject*> all;
-    collect(root, all);
+    std::vector<GameObject*> all = test_support::objectTree(root);
     std::map<std::string, GameObject*> parts;
     for (GameObject* o : all) {
         std::string part = partOf(*o);

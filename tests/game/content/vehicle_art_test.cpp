@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/engine_setup.hpp"
 #include "engine/assets/prefab.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/engine.hpp"
@@ -22,7 +21,8 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/cars_info_objects_able.hpp"
-#include "game/core/core_state.hpp"
+#include "support/game_engine_test.hpp"
+#include "support/object_tree.hpp"
 
 namespace {
 
@@ -62,35 +62,12 @@ Rect polygonRect(const engine::PolygonCollider2D& c) {
     return r;
 }
 
-void collect(GameObject& o, std::vector<GameObject*>& out) {
-    out.push_back(&o);
-    for (engine::Transform* c : o.transform().children()) {
-        collect(c->gameObject(), out);
-    }
-}
-
-class VehicleArt : public ::testing::Test {
+class VehicleArt : public test_support::GameEngineTest {
 protected:
-    VehicleArt() : engine_(config()) {
-        app::setUpEngine(engine_);
-        game::startCore(engine_);
-        engine_.resources().attach();
-    }
-
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.assetRoot = RAGDRIVE_ASSET_DIR;
-        return c;
-    }
-
     std::vector<GameObject*> spawn(const std::string& name) {
         auto prefab = engine_.resources().load<engine::Prefab>("Car/CarPrebs/" + name);
-        std::vector<GameObject*> all;
-        collect(engine_.resources().instantiate(*prefab), all);
-        return all;
+        return test_support::objectTree(engine_.resources().instantiate(*prefab));
     }
-
-    engine::Engine engine_;
 };
 
 TEST_F(VehicleArt, NoTwoVehiclesShareASprite) {

@@ -13,44 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "game/core/core_state.hpp"
 #include "game/game_types.hpp"
+#include "support/log_capture.hpp"
 
 namespace core_test {
 
-// Every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture() : recorder_([] { return 0.0; }) {}
-
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        for (auto& e : recorder_.entries()) {
-            out.push_back(e.msg);
-        }
-        return out;
-    }
-    int count(const std::string& text) const {
-        int n = 0;
-        for (auto& e : recorder_.entries()) {
-            n += e.msg == text ? 1 : 0;
-        }
-        return n;
-    }
-    bool contains(const std::string& part) const {
-        for (auto& e : recorder_.entries()) {
-            if (e.msg.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    engine::log::Recorder recorder_;
-};
+using test_support::LogCapture;
 
 // A scratch folder named for this suite.
 class TempDir : public test_support::TempDir {

@@ -23,16 +23,11 @@
 #include "game/ragdoll/stickman_player.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/race_stats_manager.hpp"
+#include "support/asset_config.hpp"
 
 namespace ragdoll_test {
 
 inline constexpr int kGroundLayer = 8;
-
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetRoot = RAGDRIVE_ASSET_DIR;
-    return c;
-}
 
 struct Stickman {
     engine::GameObject* root = nullptr;
@@ -51,7 +46,7 @@ struct Stickman {
 
 class RagdollTest : public ::testing::Test {
 protected:
-    RagdollTest() : engine_(config()) {
+    RagdollTest() : engine_(test_support::assetConfig()) {
         game::registerGameTypes(engine_);
         game::startCore(engine_);
         engine_.scenes().setBuildList({"MainGamePlay", "Loading", "SelectMap", "LV0"});

@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine_setup.hpp"
 #include "engine/anim/anim_module.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/sound_manager.hpp"
-#include "engine/base/log.hpp"
 #include "engine/camera/camera_module.hpp"
 #include "engine/engine.hpp"
 #include "engine/particles/particle_module.hpp"
@@ -23,6 +21,8 @@
 #include "game/run/game_manager.hpp"
 #include "game/run/gui_manager.hpp"
 #include "game/run/race_stats_manager.hpp"
+#include "support/game_engine_test.hpp"
+#include "support/log_capture.hpp"
 
 namespace run_test {
 
@@ -53,38 +53,12 @@ inline constexpr PanelField kPanelFields[] = {
     {"CountimeEndGamePn", &game::GUIManager::CountimeEndGamePn},
 };
 
-inline engine::EngineConfig config() {
-    engine::EngineConfig c;
-    c.assetRoot = RAGDRIVE_ASSET_DIR;
-    return c;
-}
+using test_support::LogCapture;
 
-class LogCapture {
-public:
-    LogCapture() : recorder_([] { return 0.0; }) {}
-    bool contains(const std::string& part) const {
-        for (auto& e : recorder_.entries()) {
-            if (e.msg.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    engine::log::Recorder recorder_;
-};
-
-class RunTest : public ::testing::Test {
+class RunTest : public test_support::GameEngineTest {
 protected:
     // The set-up of a real run: game types, sprites, sound, interface and camera.
-    RunTest() : engine_(config()) {
-        app::setUpEngine(engine_);
-        game::startCore(engine_);
-        engine_.resources().attach();
-        engine_.scenes().setBuildList(
-            {"MainGamePlay", "Loading", "SelectMap", "LV0", "LV1", "LV2"});
-    }
+    RunTest() : GameEngineTest(test_support::Attach::kResources, test_support::kGameBuildList) {}
 
     // Opens a scene named `name` holding what a level needs for the end of a run; the ramp
     // stands at `ramp`.
@@ -126,17 +100,8 @@ protected:
         return false;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine_.frame();
-        }
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
-
     game::GameManager& gm() { return *game::GameManager::InstanceIfExist(engine_); }
     game::RaceStatsManager& stats() { return *game::RaceStatsManager::instance(engine_); }
-
-    engine::Engine engine_;
 };
 
 }  // namespace run_test

@@ -25,6 +25,15 @@ protected:
 
     GameObject& panel() { return dim_->gameObject(); }
     UIFader& fader() { return *UIFader::instance(engine_); }
+    // A fade of the whole panel from `startAlpha` to `endAlpha` over `fadeTime` seconds.
+    FadeSettings panelFade(float startAlpha, float endAlpha, float fadeTime) {
+        FadeSettings s;
+        s.fadeGroupRoot = &panel();
+        s.startAlpha = startAlpha;
+        s.endAlpha = endAlpha;
+        s.fadeTime = fadeTime;
+        return s;
+    }
 
     // Runs frames until the panel's activation differs from `whileActive` or `limit` seconds of
     // real time pass; returns the real seconds that took, or nothing if it never happened.
@@ -80,11 +89,7 @@ TEST_F(FaderTest, AtTimeScaleZeroARealTimeFadeCompletesOnItsNextFrame) {
 
 TEST_F(FaderTest, AScaledFadeFollowsTheScaleAndStandsStillAtZero) {
     panel().setActive(true);
-    FadeSettings s;
-    s.fadeGroupRoot = &panel();
-    s.startAlpha = 1.0f;
-    s.endAlpha = 0.0f;
-    s.fadeTime = 0.3f;
+    FadeSettings s = panelFade(1.0f, 0.0f, 0.3f);
     s.ignoreTimeScale = false;
 
     engine_.time().setTimeScale(0.0f);
@@ -148,11 +153,7 @@ TEST_F(FaderTest, OfSeveralFadesOnOnePanelTheLastToEndDecides) {
 TEST_F(FaderTest, ExceptionsAndInactiveElementsAreLeftAlone) {
     UIImage& hidden = image("Hidden", &panel());
     hidden.gameObject().setActive(false);
-    FadeSettings s;
-    s.fadeGroupRoot = &panel();
-    s.startAlpha = 1.0f;
-    s.endAlpha = 0.25f;
-    s.fadeTime = 0.1f;
+    FadeSettings s = panelFade(1.0f, 0.25f, 0.1f);
     s.activateRoot = true;
     s.fadeExceptions = {title_};
     fader().Fade(s);
@@ -164,10 +165,7 @@ TEST_F(FaderTest, ExceptionsAndInactiveElementsAreLeftAlone) {
 
 TEST_F(FaderTest, StopFadeLeavesEveryFadeWhereItIs) {
     game::fadePanel(engine_, false, &panel());
-    FadeSettings withException;
-    withException.fadeGroupRoot = &panel();
-    withException.startAlpha = 1.0f;
-    withException.fadeTime = 1.0f;
+    FadeSettings withException = panelFade(1.0f, 0.0f, 1.0f);
     withException.fadeExceptions = {title_};
     fader().Fade(withException);
     seconds(0.1);

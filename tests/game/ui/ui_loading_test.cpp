@@ -104,7 +104,7 @@ TEST_F(LoadingTest, ATamperedLevelNameFallsBackToTheFirstLevelAndSaysWhy) {
         SCOPED_TRACE(name);
         fader_test::LogCapture log;
         startLoading(name);
-        EXPECT_TRUE(log.contains("\"" + std::string(name) + "\" is not a scene"));
+        EXPECT_TRUE(log.contains(std::string("\"") + name + "\" is not a scene"));
         EXPECT_EQ(loading()->NameLevel, UILoading::kFallbackScene);
         seconds(1.0);
         EXPECT_EQ(active(), "LV0");

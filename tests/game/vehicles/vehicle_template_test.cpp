@@ -20,20 +20,15 @@
 #include "game/vehicles/carbroken_controller.hpp"
 #include "game/vehicles/simple_car_controller.hpp"
 #include "game/vehicles/wheel_joint_car_movement.hpp"
+#include "support/asset_config.hpp"
 
 namespace {
-
-engine::EngineConfig shippedAssets() {
-    engine::EngineConfig c;
-    c.assetRoot = RAGDRIVE_ASSET_DIR;
-    return c;
-}
 
 // Every shipped vehicle, on flat ground with a wall ahead, driven with the gas held.
 class ShippedVehicle : public ::testing::TestWithParam<std::string> {};
 
 struct Track {
-    explicit Track(bool launchZone) : e(shippedAssets()) {
+    explicit Track(bool launchZone) : e(test_support::assetConfig()) {
         game::registerGameTypes(e);
         engine::registerRenderTypes(e.types());
         engine::addSpriteLoader(e.resources());

@@ -142,9 +142,12 @@ def race_finish(ids, game_manager_id):
                          [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=36,
                          icon_docked=False)
     double["active"] = False
+    # Onwards goes to the map screen, where the next level is chosen: the run controller's
+    # "next scene" only resets the run in place, which would leave this screen up over a
+    # wrecked car waiting for gas.
     next_id = ids.take()
-    nxt = wide_button(ids, "BtnNextFinish", "下一关", GRASS, (250, -252), 0.95,
-                      [call(next_id, "Next")], icon="ui_icon_play", font=36,
+    nxt = wide_button(ids, "BtnNextFinish", "继续", GRASS, (250, -252), 0.95,
+                      [call(next_id, "SelectMap")], icon="ui_icon_play", font=36,
                       extra=[comp("btnHome", {})], oid=next_id, icon_docked=False)
     buttons = node(ids, "Buttons", [rect((0, 0), (0, 0))], [restart, double, nxt])
 

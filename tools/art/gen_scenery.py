@@ -1,7 +1,14 @@
 """Backdrop of the levels: clouds and far hills, flat and hazy so the run stays in front."""
 import math
 
-from gen_common import circle, ellipse, path, poly, rect, write
+from gen_common import P, circle, poly, rect, write
+
+
+def mix(a, b, t):
+    """`a` with `b` laid over it at opacity `t`, as one colour."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
 def cloud(name, puffs, w, h):
@@ -34,8 +41,9 @@ def hills(name, w, h, seed, haze, peaks):
             y += amp * math.sin(2 * math.pi * freq * x / w + phase + seed * (k + 1))
         pts.append((x, h * 0.42 + y))
     pts.append((w, h))
-    b = poly(pts, fill="grass")
-    b += poly(pts, fill="white", op=haze)
+    # One flat fill of grass hazed with white (mixed here rather than laid over as a second
+    # shape, so neighbouring tiles that overlap by a hair show no lighter seam).
+    b = poly(pts, fill=mix(P["grass"], P["white"], haze))
     # a lighter crest line along the top
     crest = " ".join(f"{x:.1f},{y + 3:.1f}" for x, y in pts[1:-1])
     b += f'  <polyline points="{crest}" fill="none" stroke="#FFFFFF" stroke-width="4" ' \

@@ -22,7 +22,7 @@ def build(ids, x_from, x_to, seed=7):
         while x < x_to:
             art.append(obj(ids.take(), name.capitalize(), (round(x, 3), y), scale=(scale, scale),
                            components=[sprite(name, "Background", order)]))
-            x += step - 0.02
+            x += step - 0.1
     # Clouds: a loose band low over the road and sparser ones up where the stickman flies.
     x = x_from
     while x < x_to:

@@ -110,6 +110,28 @@ def piece_objects(v, ids):
     return objs, out
 
 
+def wheel_on_joint(v, ids, index, centre):
+    """Wheel `index` at `centre` (template metres) and the wheel joint that holds it."""
+    wid = ids.take()
+    scale = v.wheel_radius / 0.4
+    wheel = obj(wid, f"Wheel{index}", centre, scale=(scale, scale), layer=LAYER_WHEEL,
+                components=[body(v.wheel_mass, angularDrag=0.05),
+                            circle(0.4, friction=v.friction, bounciness=0.05),
+                            sprite(v.art.wheel, "Default", 31)])
+    joint = comp("WheelJoint2D", {
+        "connectedBody": ref(wid, "Rigidbody2D"),
+        "anchor": vec(*centre),
+        "connectedAnchor": [0, 0],
+        "autoConfigureConnectedAnchor": False,
+        "suspensionAngle": 90,
+        "frequency": r(v.frequency),
+        "dampingRatio": r(v.damping),
+        "useMotor": False,
+        "maxMotorTorque": r(v.info["MaxMotorForce"]),
+    })
+    return wheel, joint
+
+
 def car_template(v):
     ids = Ids()
     root_id = ids.take()
@@ -149,27 +171,10 @@ def car_template(v):
                                                 trigger=True)]))
     piece_objs, grades = piece_objects(v, ids)
     children += piece_objs
-    wheel_ids = []
     for i, anchor in enumerate(v.wheels):
-        wid = ids.take()
-        wheel_ids.append(wid)
-        scale = v.wheel_radius / 0.4
-        centre = px(sxp(v, anchor))
-        children.append(obj(wid, f"Wheel{i}", centre, scale=(scale, scale), layer=LAYER_WHEEL,
-                            components=[body(v.wheel_mass, angularDrag=0.05),
-                                        circle(0.4, friction=v.friction, bounciness=0.05),
-                                        sprite(v.art.wheel, "Default", 31)]))
-        root_comps.append(comp("WheelJoint2D", {
-            "connectedBody": ref(wid, "Rigidbody2D"),
-            "anchor": vec(*centre),
-            "connectedAnchor": [0, 0],
-            "autoConfigureConnectedAnchor": False,
-            "suspensionAngle": 90,
-            "frequency": r(v.frequency),
-            "dampingRatio": r(v.damping),
-            "useMotor": False,
-            "maxMotorTorque": r(v.info["MaxMotorForce"]),
-        }))
+        wheel, joint = wheel_on_joint(v, ids, i, px(sxp(v, anchor)))
+        children.append(wheel)
+        root_comps.append(joint)
     root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id],
                                   [back_id, guard_id], grades)
     return template(obj(root_id, v.name, (START_X, 0.84), layer=LAYER_VEHICLE,
@@ -233,23 +238,9 @@ def bike_template(v):
         grades[grade].append(oid)
     children += pieces
     for i, anchor in enumerate(v.wheels):
-        wid = ids.take()
-        scale = v.wheel_radius / 0.4
-        children.append(obj(wid, f"Wheel{i}", anchor, scale=(scale, scale), layer=LAYER_WHEEL,
-                            components=[body(v.wheel_mass, angularDrag=0.05),
-                                        circle(0.4, friction=v.friction, bounciness=0.05),
-                                        sprite(v.art.wheel, "Default", 31)]))
-        root_comps.append(comp("WheelJoint2D", {
-            "connectedBody": ref(wid, "Rigidbody2D"),
-            "anchor": vec(*anchor),
-            "connectedAnchor": [0, 0],
-            "autoConfigureConnectedAnchor": False,
-            "suspensionAngle": 90,
-            "frequency": r(v.frequency),
-            "dampingRatio": r(v.damping),
-            "useMotor": False,
-            "maxMotorTorque": r(v.info["MaxMotorForce"]),
-        }))
+        wheel, joint = wheel_on_joint(v, ids, i, anchor)
+        children.append(wheel)
+        root_comps.append(joint)
     root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id],
                                   [back_id, pegs_id], grades)
     ground_clearance = v.wheel_radius - v.wheels[0][1]

@@ -280,6 +280,12 @@ void SoundManager::stopMusic() {
     musicPaused_ = false;
 }
 
+void SoundManager::recordMusicIfAudible() {
+    if (music_ && !voicePaused(true) && !muted_) {
+        record(*music_, SoundRecord::Kind::music);
+    }
+}
+
 void SoundManager::pauseMusic() {
     if (music_ || !fadingMusic_.empty()) {
         musicPaused_ = true;
@@ -293,9 +299,7 @@ void SoundManager::resumeMusic() {
     }
     musicPaused_ = false;
     applyPause();
-    if (music_ && !voicePaused(true) && !muted_) {
-        record(*music_, SoundRecord::Kind::music);
-    }
+    recordMusicIfAudible();
 }
 
 std::string SoundManager::musicClip() const {
@@ -315,9 +319,7 @@ void SoundManager::resumeAll() {
     }
     allPaused_ = false;
     applyPause();
-    if (music_ && !voicePaused(true) && !muted_) {
-        record(*music_, SoundRecord::Kind::music);
-    }
+    recordMusicIfAudible();
 }
 
 void SoundManager::setMasterVolume(float v) {
@@ -341,9 +343,7 @@ void SoundManager::setMuted(bool muted) {
     }
     muted_ = muted;
     applyGains();
-    if (!muted_ && music_ && !voicePaused(true)) {
-        record(*music_, SoundRecord::Kind::music);
-    }
+    recordMusicIfAudible();
 }
 
 void SoundManager::writeReport(nlohmann::json& out) const {

@@ -161,6 +161,8 @@ private:
     // Moves the current track to the fading ones (or stops it when fades are off).
     void retireMusic();
     void record(Voice& voice, SoundRecord::Kind kind);
+    // Records the current track when it can be heard (after a resume or an unmute).
+    void recordMusicIfAudible();
     void release(Voice& voice);
     bool advance(Voice& voice, double dt, bool music);
     float effectGain(const Voice& voice) const;

@@ -91,6 +91,12 @@ void scale(Buffer& b, float gain) {
     }
 }
 
+void saturate(Buffer& b, float drive) {
+    for (float& s : b) {
+        s = softClip(drive * s);
+    }
+}
+
 void normalize(Buffer& b, float peak) {
     float top = 0.0f;
     for (float s : b) {

@@ -130,6 +130,8 @@ double midiToHz(double note);
 
 // --- whole buffers ---
 void scale(Buffer& b, float gain);
+// Drives every sample by `drive` into softClip.
+void saturate(Buffer& b, float drive);
 // Scales so the largest magnitude is `peak`.
 void normalize(Buffer& b, float peak);
 // Short linear ramps at the ends, so a clip never starts or stops with a click.

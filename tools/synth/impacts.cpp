@@ -96,9 +96,7 @@ Buffer carCrash(uint64_t seed, int hits) {
     }
     mixInto(out, debris(rng, 1.3, 70, 1800.0, 6500.0, 0.35), samplesFor(0.03), 0.55f);
     out.resize(samplesFor(kSeconds));
-    for (float& s : out) {
-        s = softClip(1.4f * s);
-    }
+    saturate(out, 1.4f);
     fadeEdges(out, 0.001, 0.2);
     return out;
 }
@@ -175,9 +173,7 @@ Buffer bodyImpact(uint64_t seed, const ImpactTone& tone) {
         one(samplesFor(tone.bounceAt), 0.45f);
     }
     out.resize(samplesFor(seconds));
-    for (float& s : out) {
-        s = softClip(1.3f * s);
-    }
+    saturate(out, 1.3f);
     fadeEdges(out, 0.0005, 0.05);
     return out;
 }
@@ -200,9 +196,7 @@ Buffer explosion(uint64_t seed) {
     mixInto(out, noiseBurst(rng, 0.1, 9000.0, 0.0005, 0.01), 0, 0.8f);
     mixInto(out, debris(rng, 2.2, 90, 600.0, 4000.0, 0.6), samplesFor(0.05), 0.35f);
     out.resize(samplesFor(kSeconds));
-    for (float& s : out) {
-        s = softClip(1.6f * s);
-    }
+    saturate(out, 1.6f);
     fadeEdges(out, 0.0005, 0.6);
     return out;
 }
@@ -213,9 +207,7 @@ Buffer cannonShot(uint64_t seed) {
     mixInto(dry, thump(1.0, 110.0, 42.0, 0.04, 0.2), 0, 1.2f);
     mixInto(dry, noiseBurst(rng, 0.6, 2200.0, 0.0008, 0.08), 0, 1.2f);
     mixInto(dry, noiseBurst(rng, 0.05, 10000.0, 0.0002, 0.006), 0, 0.7f);
-    for (float& s : dry) {
-        s = softClip(1.8f * s);
-    }
+    saturate(dry, 1.8f);
     // Reflections from the terrain.
     Buffer out = echo(echo(dry, 0.26, 0.35f, 1200.0), 0.58, 0.2f, 800.0);
     out.resize(samplesFor(1.6));

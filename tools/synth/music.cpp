@@ -193,9 +193,7 @@ Buffer renderSong(const Song& song) {
         // Bar tails ring on into the next bar (and the last into the first).
         mixCircular(loop, barMix, bar * barSamples);
     }
-    for (float& s : loop) {
-        s = softClip(1.2f * s);
-    }
+    saturate(loop, 1.2f);
     return loop;
 }
 

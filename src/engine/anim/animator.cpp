@@ -45,26 +45,25 @@ float fractionIn(const AnimKey& a, const AnimKey& b, float t) {
     return span > 0.0f ? std::clamp((t - a.time) / span, 0.0f, 1.0f) : 1.0f;
 }
 
-Vec3 sampleVec(const std::vector<AnimKey>& keys, float t) {
+// The value of `member` at time `t`: held before the first key and after the last.
+template <class T>
+T sampleKeys(const std::vector<AnimKey>& keys, float t, T AnimKey::*member) {
     if (t <= keys.front().time) {
-        return keys.front().value;
+        return keys.front().*member;
     }
     size_t i = segmentAt(keys, t);
     if (i + 1 >= keys.size()) {
-        return keys[i].value;
+        return keys[i].*member;
     }
-    return Vec3::lerp(keys[i].value, keys[i + 1].value, fractionIn(keys[i], keys[i + 1], t));
+    return T::lerp(keys[i].*member, keys[i + 1].*member, fractionIn(keys[i], keys[i + 1], t));
+}
+
+Vec3 sampleVec(const std::vector<AnimKey>& keys, float t) {
+    return sampleKeys(keys, t, &AnimKey::value);
 }
 
 Color sampleColor(const std::vector<AnimKey>& keys, float t) {
-    if (t <= keys.front().time) {
-        return keys.front().color;
-    }
-    size_t i = segmentAt(keys, t);
-    if (i + 1 >= keys.size()) {
-        return keys[i].color;
-    }
-    return Color::lerp(keys[i].color, keys[i + 1].color, fractionIn(keys[i], keys[i + 1], t));
+    return sampleKeys(keys, t, &AnimKey::color);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/assets/file_listing.hpp"
 #include "engine/assets/json_file.hpp"
 #include "engine/assets/json_reader.hpp"
 #include "engine/assets/object_writer.hpp"
@@ -168,31 +169,12 @@ std::vector<std::string> Resources::listDataFiles(const std::string& folder,
     if (!folder.empty()) {
         dir /= folder;
     }
-    std::vector<std::string> out;
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        return out;
-    }
-    auto add = [&](const fs::directory_entry& e) {
-        if (e.is_regular_file() && e.path().extension() == ".json") {
-            fs::path rel = e.path().lexically_relative(root_ / kResources);
-            std::string p = rel.generic_string();
-            out.push_back(p.substr(0, p.size() - 5));
-        }
-    };
-    if (subfolders) {
-        for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
-            add(e);
-        }
-    } else {
-        for (auto& e : fs::directory_iterator(dir, ec)) {
-            add(e);
-        }
-    }
+    std::vector<std::string> out =
+        listFilesWithExtension(root_ / kResources, dir, ".json", subfolders, ec);
     if (ec) {
         throw DataError(kResources + folder, "", "cannot list folder: " + ec.message());
     }
-    std::sort(out.begin(), out.end());
     return out;
 }
 

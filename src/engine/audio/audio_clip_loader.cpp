@@ -1,10 +1,10 @@
 #include "engine/audio/audio_clip_loader.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/assets/data_error.hpp"
+#include "engine/assets/file_listing.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio_clip.hpp"
 
@@ -41,28 +41,8 @@ void addAudioClipLoader(Resources& resources) {
         }
         fs::path base = r.root() / "Resources";
         fs::path dir = folder.empty() ? base : base / folder;
-        std::vector<std::string> out;
         std::error_code ec;
-        if (!fs::is_directory(dir, ec)) {
-            return out;
-        }
-        auto add = [&](const fs::directory_entry& e) {
-            if (e.is_regular_file() && e.path().extension() == ".wav") {
-                std::string rel = e.path().lexically_relative(base).generic_string();
-                out.push_back(rel.substr(0, rel.size() - 4));
-            }
-        };
-        if (subfolders) {
-            for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
-                add(e);
-            }
-        } else {
-            for (auto& e : fs::directory_iterator(dir, ec)) {
-                add(e);
-            }
-        }
-        std::sort(out.begin(), out.end());
-        return out;
+        return listFilesWithExtension(base, dir, ".wav", subfolders, ec);
     };
     resources.addLoader(AudioClip::staticType(), std::move(loader));
 }

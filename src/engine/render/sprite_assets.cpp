@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/assets/file_listing.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/render/sprite.hpp"
 
@@ -18,29 +19,10 @@ void addSpriteLoader(Resources& resources) {
         return fs::is_regular_file(r.root() / "Sprites" / (path + ".json"), ec);
     };
     loader.list = [](const Resources& r, const std::string& folder, bool subfolders) {
-        std::vector<std::string> out;
         fs::path base = r.root() / "Sprites";
         fs::path dir = folder.empty() ? base : base / folder;
         std::error_code ec;
-        if (!fs::is_directory(dir, ec)) {
-            return out;
-        }
-        auto add = [&](const fs::directory_entry& e) {
-            if (e.is_regular_file() && e.path().extension() == ".json") {
-                fs::path rel = fs::relative(e.path(), base, ec);
-                out.push_back(rel.replace_extension().generic_string());
-            }
-        };
-        if (subfolders) {
-            for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
-                add(e);
-            }
-        } else {
-            for (const auto& e : fs::directory_iterator(dir, ec)) {
-                add(e);
-            }
-        }
-        return out;
+        return listFilesWithExtension(base, dir, ".json", subfolders, ec);
     };
     resources.addLoader(Sprite::staticType(), std::move(loader));
 }

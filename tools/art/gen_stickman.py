@@ -68,16 +68,19 @@ def emit(p, tx, ty, fill, grow=0.0, shift=(0.0, 0.0), extra=""):
             f'height="{f(y1 - y0 + 2 * g)}" rx="{f(rxx)}" ry="{f(rxx)}" fill="{col}"{extra}/>\n')
 
 
+def canvas_of(prims, margin):
+    """Whole-pixel canvas around `prims` plus `margin`, and the maps from art to SVG x and y."""
+    b = [bounds(p) for p in prims]
+    minx = math.floor(min(v[0] for v in b) - margin)
+    miny = math.floor(min(v[1] for v in b) - margin)
+    maxx = math.ceil(max(v[2] for v in b) + margin)
+    maxy = math.ceil(max(v[3] for v in b) + margin)
+    return minx, miny, maxx, maxy, (lambda x: x - minx), (lambda y: maxy - y)
+
+
 def build(prims):
     """Ink silhouette, then mist, then white shrunk towards the upper left (light from there)."""
-    b = [bounds(p) for p in prims]
-    e = O + MARGIN
-    minx = math.floor(min(v[0] for v in b) - e)
-    miny = math.floor(min(v[1] for v in b) - e)
-    maxx = math.ceil(max(v[2] for v in b) + e)
-    maxy = math.ceil(max(v[3] for v in b) + e)
-    tx = lambda x: x - minx
-    ty = lambda y: maxy - y
+    minx, miny, maxx, maxy, tx, ty = canvas_of(prims, O + MARGIN)
     body = ""
     body += "".join(emit(p, tx, ty, "ink", grow=O) for p in prims)
     body += "".join(emit(p, tx, ty, "mist") for p in prims)
@@ -123,14 +126,7 @@ def bones_overlay():
     L = 34.0
     parts = [cap(0, 0, 0, -L, 2.2), circ(-2.3, 0.3, 3.1), circ(2.3, 0.3, 3.1),
              circ(-2.3, -L - 0.3, 3.1), circ(2.3, -L - 0.3, 3.1)]
-    b = [bounds(p) for p in parts]
-    e = 1.2 + MARGIN
-    minx = math.floor(min(v[0] for v in b) - e)
-    miny = math.floor(min(v[1] for v in b) - e)
-    maxx = math.ceil(max(v[2] for v in b) + e)
-    maxy = math.ceil(max(v[3] for v in b) + e)
-    tx = lambda x: x - minx
-    ty = lambda y: maxy - y
+    minx, miny, maxx, maxy, tx, ty = canvas_of(parts, 1.2 + MARGIN)
     body = "".join(emit(p, tx, ty, "mist", grow=1.2) for p in parts)
     body += "".join(emit(p, tx, ty, "white") for p in parts)
     crack = [(-2.6, -15.5), (-0.8, -17.5), (0.6, -15.8), (2.6, -18)]

@@ -119,14 +119,21 @@ float SkeletonAnimation::mixAlpha() const {
     return std::clamp(static_cast<float>(mixTime_ / mixDuration_), 0.0f, 1.0f);
 }
 
-bool SkeletonAnimation::setAnimation(const std::string& name, bool loop) {
+const SkeletonAnimationData* SkeletonAnimation::findAnimation(const std::string& name) const {
     if (!data_) {
-        return false;
+        return nullptr;
     }
     const SkeletonAnimationData* a = data_->findAnimation(name);
     if (!a) {
         log::warn("SkeletonAnimation on '" + gameObject().name() + "': no animation '" + name +
                   "'");
+    }
+    return a;
+}
+
+bool SkeletonAnimation::setAnimation(const std::string& name, bool loop) {
+    const SkeletonAnimationData* a = findAnimation(name);
+    if (!a) {
         return false;
     }
     queue_.clear();
@@ -138,13 +145,8 @@ bool SkeletonAnimation::setAnimation(const std::string& name, bool loop) {
 }
 
 bool SkeletonAnimation::addAnimation(const std::string& name, bool loop, float delay) {
-    if (!data_) {
-        return false;
-    }
-    const SkeletonAnimationData* a = data_->findAnimation(name);
+    const SkeletonAnimationData* a = findAnimation(name);
     if (!a) {
-        log::warn("SkeletonAnimation on '" + gameObject().name() + "': no animation '" + name +
-                  "'");
         return false;
     }
     Entry e{a, loop, 0.0, std::max(0.0f, delay)};

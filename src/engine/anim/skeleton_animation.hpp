@@ -66,6 +66,8 @@ private:
     };
 
     void buildBones();
+    // The named animation of the skeleton; null (with a warning when the skeleton has data).
+    const SkeletonAnimationData* findAnimation(const std::string& name) const;
     void start(Entry next);
     double queueThreshold() const;
     void applyPose();

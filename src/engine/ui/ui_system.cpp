@@ -372,8 +372,11 @@ void UiSystem::dispatch(const PointerEvent& e) {
 
 void UiSystem::beginFrame() {
     PointerInput& pointer = engine_.pointer();
-    layout();
     std::vector<PointerEvent> events = pointer.events();
+    if (events.empty() && presses_.empty() && !pointer.down()) {
+        return;  // nothing to hit-test; drawing and named clicks lay out for themselves
+    }
+    layout();
     for (const PointerEvent& e : events) {
         dispatch(e);
         layout();  // handlers may have shown, hidden or moved widgets

@@ -5,7 +5,7 @@ hanging in its rest direction (limbs point down, body/neck/head point up).
 """
 import math
 
-from gen_common import P, f, write
+from gen_common import P, circle, f, path, polyline, rect, write
 
 O = 2.0  # visible outline outside the shape
 MARGIN = 1.0  # transparent border for anti-aliasing
@@ -138,7 +138,39 @@ def bones_overlay():
     return w, h, (-minx, maxy)
 
 
+def on_canvas(minx, miny, maxx, maxy):
+    """Maps from local pixels (y up) to SVG pixels for a canvas spanning the given box."""
+    return (lambda x: x - minx), (lambda y: maxy - y), maxx - minx, maxy - miny, \
+        (-minx / (maxx - minx), -miny / (maxy - miny))
+
+
+def face():
+    """Big eyes and a grin on the head, looking right; pivot at the centre of the head's circle.
+    Drawn untinted over the part, so it reads on the black free skin and on light outfits."""
+    tx, ty, w, h, pivot = on_canvas(-5, -11, 16, 10)
+    body = ""
+    for cx, cy, r in ((1.5, 3.5, 4.3), (9.8, 3.5, 3.9)):
+        body += circle(tx(cx), ty(cy), r, fill="white", stroke="ink", sw=1.4)
+        body += circle(tx(cx + 1.4), ty(cy - 0.3), r * 0.48, fill="ink")
+    mouth = f"M {f(tx(-1))} {f(ty(-4.5))} Q {f(tx(6))} {f(ty(-10))} {f(tx(12))} {f(ty(-4))}"
+    body += path(mouth, stroke="ink", sw=4.6, cap="round")
+    body += path(mouth, stroke="white", sw=2.4, cap="round")
+    write("stickman_face", w, h, body, pivot)
+
+
+def fracture_mark():
+    """A white plaster band with a red crack, shown across a limb once it has broken; pivot at
+    its centre."""
+    tx, ty, w, h, pivot = on_canvas(-16, -9, 16, 9)
+    body = rect(tx(-14), ty(6.5), tx(14), ty(-6.5), 4, fill="white", stroke="ink", sw=2)
+    crack = [(-11, 1.5), (-6, -3.5), (-1, 3.5), (4, -3.5), (8, 2.5), (11, -1)]
+    body += polyline([(tx(x), ty(y)) for x, y in crack], stroke="red", sw=2.6, cap="round")
+    write("stickman_fracture", w, h, body, pivot)
+
+
 def main():
+    face()
+    fracture_mark()
     rows = []
     for name in ORDER:
         prims, joints, meaning = PARTS[name]

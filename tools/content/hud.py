@@ -129,7 +129,7 @@ def fix_wall_screen(ids):
     slider_id, fill_id, handle_id = ids.take(), ids.take(), ids.take()
     slider_bindings = [call(slider_id, "SlideWallAction")] if has("SlideWall") else []
     slider_comps = [
-        rect((-40, -118), (420, 36), (0.5, 1), (0.5, 1)),
+        rect((0, -118), (400, 36), (0.5, 1), (0.5, 1)),
         comp("UISlider", {"minValue": 0, "maxValue": 25, "value": 0, "direction": "leftToRight",
                           "fillRect": ref(fill_id, "UIRect"),
                           "handleRect": ref(handle_id, "UIRect"),
@@ -144,9 +144,10 @@ def fix_wall_screen(ids):
     slider_label = label(ids, "SliderLabel", "坡道角度", 30, (-250, -64), (220, 44),
                          anchor=(0.5, 1), pivot=(0, 1), align="middleLeft", color=INK,
                          outline=False)
-    low = label(ids, "Low", "平", 24, (-282, -118), (40, 36), anchor=(0.5, 1), pivot=(1, 1),
+    # The end labels clear the handle at either end and stay inside the 640 px panel.
+    low = label(ids, "Low", "平", 24, (-230, -118), (40, 36), anchor=(0.5, 1), pivot=(1, 1),
                 color=INK, outline=False)
-    high = label(ids, "High", "陡", 24, (178, -118), (40, 36), anchor=(0.5, 1), pivot=(0, 1),
+    high = label(ids, "High", "陡", 24, (230, -118), (40, 36), anchor=(0.5, 1), pivot=(0, 1),
                  color=INK, outline=False)
 
     toggle_id, check_id = ids.take(), ids.take()

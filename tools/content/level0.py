@@ -22,8 +22,10 @@ GROUND_LEFT, GROUND_RIGHT = -40.0, 420.0
 PIT = (175.0, 185.0, -3.0)  # x from, x to, floor height
 TILE_W = 5.0                # ground art repeats every 5 m (the 2 m tile stretched)
 SKY = (0.43, 0.76, 0.94, 1)
+PIT_SHADE = (0.7, 0.67, 0.66, 1)  # the pit's back wall: the ground tile, darkened
 WALL_ABOVE_DECK = 1.15
 LAYER_WALL = 12
+DRIVE_VIEW = 9              # the camera's half height on the drive, as the "SizeCamera" default
 
 
 def local(p, tilt):
@@ -31,13 +33,16 @@ def local(p, tilt):
     return rotate(p, -tilt)
 
 
-def bridge(ids):
+def bridge(ids, adjustable=True):
+    """The launch bridge. An adjustable one follows the wall-fixing settings (tilt, wall on or
+    off); a fixed one keeps the default ramp with its wall, whatever was stored."""
     t = BRIDGE_TILT
     c, s = math.cos(math.radians(t)), math.sin(math.radians(t))
     end = (BRIDGE_LENGTH * c, BRIDGE_LENGTH * s)
     deck = [(0, 0), local((0, -0.4), t), local((end[0], -0.4), t), (BRIDGE_LENGTH, 0)]
     # Deck and its trestle: the ramp art stretched so that its deck runs along the bridge.
-    art = obj(ids.take(), "RampArt", (0, 0), -t, scale=(end[0] / 3.84, end[1] / 1.536),
+    art_id = ids.take()
+    art = obj(art_id, "RampArt", (0, 0), -t, scale=(end[0] / 3.84, end[1] / 1.536),
               components=[sprite("ramp", "Default", -5)])
     wall_id = ids.take()
     # The wall stands in the deck's end; only its top metre rises above the deck, as high as
@@ -55,8 +60,9 @@ def bridge(ids):
                components=[box((zone_hi[0] - zone_lo[0], zone_hi[1] - zone_lo[1]),
                                trigger=True)])
     comps = [polygon(deck, friction=0.7)]
-    if has("bridgeWall"):
-        comps.append(comp("bridgeWall", {"_Wall": ref(wall_id), "Trigger": ref(zone_id)}))
+    if adjustable and has("bridgeWall"):
+        comps.append(comp("bridgeWall", {"_Wall": ref(wall_id), "Trigger": ref(zone_id),
+                                         "Art": ref(art_id), "deckLength": BRIDGE_LENGTH}))
     return obj(ids.take(), "Bridge", (BRIDGE_X, 0), t, tag="Bridge", layer=LAYER_GROUND,
                components=comps, children=[art, wall, zone])
 
@@ -91,6 +97,11 @@ def ground(ids):
             tiles.append(obj(ids.take(), "Soil", (x, top - 0.02 - 3.0 * k), scale=(sx * 1.02, 4),
                              components=[sprite("ground_tile", "Default", -11 - k)]))
         x += TILE_W
+    # The pit's back wall: the same earth in shade behind its floor and sides, its grass rim
+    # level with the road, so that the hole shows earth instead of sky.
+    width, depth = PIT[1] - PIT[0], -PIT[2]
+    tiles.append(obj(ids.take(), "PitBack", (PIT[0], 0), scale=(width / 2.0, depth),
+                     components=[sprite("ground_tile", "Default", -16, PIT_SHADE)]))
     objs.append(obj(ids.take(), "GroundArt", children=tiles))
     return objs
 
@@ -168,9 +179,9 @@ def camera(ids):
     start = (vehicles.START_X + 8.5, 5.0)
     sky = obj(ids.take(), "Sky", (0, 0), scale=(7, 4.6),
               components=[sprite("sky_gradient", "Background", -100)])
-    comps = [comp("Camera", {"orthographicSize": 15, "backgroundColor": vec(*SKY)})]
+    comps = [comp("Camera", {"orthographicSize": DRIVE_VIEW, "backgroundColor": vec(*SKY)})]
     if has("ProCamera2D"):
-        comps.append(comp("ProCamera2D", {"size": 15, "overallOffset": [8.5, 5],
+        comps.append(comp("ProCamera2D", {"size": DRIVE_VIEW, "overallOffset": [8.5, 5],
                                             # Zooms keep their pace through slow motion.
                                             "ignoreTimeScale": True}))
     return obj(ids.take(), "Main Camera", (start[0], start[1]), tag="MainCamera",

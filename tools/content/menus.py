@@ -51,7 +51,8 @@ def build_menu():
         if c["type"] == "ProCamera2D":
             c["fields"]["overallOffset"] = [7, 2.5]
     objects = [cam] + level0.managers(ids) + level0.ground(ids)
-    objects += [level0.bridge(ids)] + level0.obstacles(ids)
+    # The demo drive shows the default ramp, not the player's wall-fixing settings.
+    objects += [level0.bridge(ids, adjustable=False)] + level0.obstacles(ids)
     objects.append(scenery.build(ids, level0.GROUND_LEFT, level0.GROUND_RIGHT))
     objects.append(menu_canvas(ids))
     return {"format": 1, "objects": objects}

@@ -150,7 +150,28 @@ DAMAGE = {
 }
 
 
-def limb_fields(part, part_id, bones_id):
+# Centre of each part (its first collider's), where its fracture mark sits, in metres.
+MARK_AT = {"head": (0, 0.13), "Neck": (0, 0.05), "body": (0, 0.23), "hip": (0, 0),
+           "HL1": (0, -0.17), "HR1": (0, -0.17), "HL2": (0, -0.15), "HR2": (0, -0.15),
+           "IT1": (0, -0.07), "IT2": (0, -0.07), "LL1": (0, -0.21), "LR1": (0, -0.21),
+           "LL2": (0, -0.205), "LR2": (0, -0.205)}
+# Above every part, below the vehicle's door (30): the face and the marks are drawn untinted
+# over whatever skin the parts wear.
+FACE_ORDER, MARK_ORDER = 24, 25
+
+
+def overlays(ids, part):
+    """The part's fracture mark (hidden until the part breaks) and, on the head, the face."""
+    mark_id = ids.take()
+    out = [obj(mark_id, "fracture", MARK_AT[part], 0, layer=LAYER_PLAYER_OUT_CAR, active=False,
+               components=[sprite("stickman_fracture", "Default", MARK_ORDER)])]
+    if part == "head":
+        out.append(obj(ids.take(), "face", (0, 0.13), 0, layer=LAYER_PLAYER_OUT_CAR,
+                       components=[sprite("stickman_face", "Default", FACE_ORDER)]))
+    return mark_id, out
+
+
+def limb_fields(part, part_id, bones_id, mark_id):
     """Game fields of one part, written once their component types exist."""
     out = []
     if has("StickmanPhysicsLimb"):
@@ -163,6 +184,7 @@ def limb_fields(part, part_id, bones_id):
     if has("StickmanPhysicsController"):
         out.append(comp("StickmanPhysicsController", {
             "bones": ref(bones_id),
+            "fractureMark": ref(mark_id),
             "groundedLayerMask": ground_mask(),
             "collisionDamageParameters": DAMAGE,
         }))
@@ -206,7 +228,8 @@ def build(name, rot, motor=False):
                 "breakTorque": 25000,
             }))
         bones_id = ids.take()
-        comps += limb_fields(p, part_id[p], bones_id)
+        mark_id, extra = overlays(ids, p)
+        comps += limb_fields(p, part_id[p], bones_id, mark_id)
         scale, bone_rot = BONES[p]
         bones = obj(bones_id, "bones", (0, 0), bone_rot, scale=(1, scale),
                     layer=LAYER_PLAYER_OUT_CAR,
@@ -214,14 +237,15 @@ def build(name, rot, motor=False):
                                        color=(1, 1, 1, 0))])
         if p == "body":
             root_components = comps
-            root_children_bones = bones
+            root_children_bones = [bones] + extra
             continue
         local = rotate(sub(world[p], world["body"]), -root_rot)
         children.append(obj(part_id[p], p, local, rot[p] - root_rot, tag="Player",
-                            layer=LAYER_PLAYER_OUT_CAR, components=comps, children=[bones]))
+                            layer=LAYER_PLAYER_OUT_CAR, components=comps,
+                            children=[bones] + extra))
     root_components = root_components + player_fields(motor, part_id["body"])
     root = obj(part_id["body"], name, (0, 0), root_rot, tag="Player", layer=LAYER_PLAYER_OUT_CAR,
-               components=root_components, children=[root_children_bones] + children)
+               components=root_components, children=root_children_bones + children)
     return template(root)
 
 

@@ -14,7 +14,14 @@ void setSize(engine::Engine& engine, float size, float duration, engine::EaseTyp
 }
 
 float defaultSize(engine::Engine& engine) {
-    return engine.prefs().getFloat(storage_keys::sizeCamera, 15.0f);
+    return engine.prefs().getFloat(storage_keys::sizeCamera, StorageLocal::kDefaultSizeCamera);
+}
+
+void frameLaunch(engine::Engine& engine) {
+    if (auto* cam = engine::ProCamera2D::instance(engine)) {
+        cam->updateScreenSize(kLaunchSize, 1.0f, engine::EaseType::easeOut);
+        cam->setOverallOffset(kLaunchOffset);
+    }
 }
 
 void followOnly(engine::Engine& engine, engine::Transform& target) {

@@ -19,7 +19,7 @@ void StorageLocal::set_sound(bool on) {
 }
 
 float StorageLocal::SizeCamera() const {
-    return prefs().getFloat(k::sizeCamera, 15.0f);
+    return prefs().getFloat(k::sizeCamera, kDefaultSizeCamera);
 }
 void StorageLocal::setSizeCamera(float size) {
     prefs().setFloat(k::sizeCamera, size);

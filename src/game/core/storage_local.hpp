@@ -18,6 +18,9 @@ public:
     bool _sound() const;
     void set_sound(bool on);
 
+    // The drive's framing: 9 m half height shows the car at about 120 px in a 720 px view
+    // with the ramp and the wall ahead.
+    static constexpr float kDefaultSizeCamera = 9.0f;
     float SizeCamera() const;
     void setSizeCamera(float size);
 

@@ -1,7 +1,13 @@
 #include "game/level/bridge_wall.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics/box_collider2d.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -16,6 +22,8 @@ namespace game {
 void bridgeWall::reflect(engine::TypeBuilder& b) {
     b.field("_Wall", &bridgeWall::_Wall)
         .field("Trigger", &bridgeWall::Trigger)
+        .field("Art", &bridgeWall::Art)
+        .field("deckLength", &bridgeWall::deckLength)
         .method("setWall", &bridgeWall::setWall);
 }
 
@@ -45,15 +53,85 @@ void bridgeWall::showWall() {
 
 void bridgeWall::start() {
     showWall();
+    captureLayout();
 }
 
 void bridgeWall::update() {
-    transform().setLocalEulerAngles({0.0f, 0.0f, rateBridgWall() + 1.5f});
+    const float tilt = rateBridgWall() + 1.5f;
+    transform().setLocalEulerAngles({0.0f, 0.0f, tilt});
     if (_Wall) {
         _Wall->setEulerAngles({0.0f, 0.0f, 0.0f});
     }
     if (Trigger) {
         Trigger->setEulerAngles({0.0f, 0.0f, 0.0f});
+    }
+    if (laidOut_) {
+        layOut(tilt);
+    }
+}
+
+engine::Vec2 bridgeWall::deckEnd(float tilt) const {
+    const engine::Vec3 pivot = transform().position();
+    const float a = tilt * engine::kDeg2Rad;
+    return {pivot.x + deckLength * std::cos(a), pivot.y + deckLength * std::sin(a)};
+}
+
+namespace {
+engine::Vec2 xy(engine::Vec3 v) {
+    return {v.x, v.y};
+}
+}  // namespace
+
+void bridgeWall::captureLayout() {
+    if (deckLength <= 0.0f) {
+        return;
+    }
+    const float authored = transform().eulerAngles().z;
+    const engine::Vec2 end = deckEnd(authored);
+    if (_Wall) {
+        wallOffset_ = xy(_Wall->position()) - end;
+        wallScaleY_ = _Wall->localScale().y;
+        auto* box = _Wall->gameObject().getComponent<engine::BoxCollider2D>();
+        wallHeight_ = box ? box->size().y * _Wall->lossyScale().y : 0.0f;
+    }
+    if (Trigger) {
+        triggerOffset_ = xy(Trigger->position()) - end;
+    }
+    if (Art) {
+        const engine::Vec3 s = Art->localScale();
+        const engine::Vec2 rise = end - xy(transform().position());
+        artDeckEnd_ = {s.x != 0.0f ? rise.x / s.x : 0.0f, s.y != 0.0f ? rise.y / s.y : 0.0f};
+    }
+    laidOut_ = true;
+}
+
+void bridgeWall::layOut(float tilt) {
+    const engine::Vec2 pivot = xy(transform().position());
+    const engine::Vec2 end = deckEnd(tilt);
+    if (_Wall) {
+        const float z = _Wall->position().z;
+        engine::Vec2 centre = end + wallOffset_;
+        if (wallHeight_ > 0.0f) {
+            // The wall stands on the ground at most: a low ramp shortens it from below.
+            const float top = centre.y + wallHeight_ / 2.0f;
+            const float bottom = std::max(pivot.y, top - wallHeight_);
+            const float height = std::max(top - bottom, 0.01f);
+            centre.y = (top + bottom) / 2.0f;
+            engine::Vec3 scale = _Wall->localScale();
+            scale.y = wallScaleY_ * height / wallHeight_;
+            _Wall->setLocalScale(scale);
+        }
+        _Wall->setPosition({centre.x, centre.y, z});
+    }
+    if (Trigger) {
+        const engine::Vec2 at = end + triggerOffset_;
+        Trigger->setPosition({at.x, at.y, Trigger->position().z});
+    }
+    if (Art && artDeckEnd_.x > 0.0f && artDeckEnd_.y > 0.0f) {
+        Art->setEulerAngles({0.0f, 0.0f, 0.0f});
+        Art->setPosition({pivot.x, pivot.y, Art->position().z});
+        const engine::Vec2 rise = end - pivot;
+        Art->setLocalScale({rise.x / artDeckEnd_.x, rise.y / artDeckEnd_.y, Art->localScale().z});
     }
 }
 

@@ -26,6 +26,7 @@ void DamageEffectParameters::reflect(engine::TypeBuilder& b) {
 
 void StickmanPhysicsController::reflect(engine::TypeBuilder& b) {
     b.field("bones", &StickmanPhysicsController::bones);
+    b.field("fractureMark", &StickmanPhysicsController::fractureMark);
     b.field("groundedLayerMask", &StickmanPhysicsController::groundedLayerMask);
     b.field("collisionDamageParameters", &StickmanPhysicsController::collisionDamageParameters);
     b.field("isFreeSkin", &StickmanPhysicsController::isFreeSkin);
@@ -107,6 +108,9 @@ void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs
     }
 
     if (D > kFractureDamage) {
+        if (fractureMark) {
+            fractureMark->setActive(true);
+        }
         RaceStatsManager* stats = RaceStatsManager::instance(engine());
         if (stats && stickman_run::player(engine())) {
             if (stickman_run::inGameplay(engine()) && !stickman_run::freeTrial(engine())) {

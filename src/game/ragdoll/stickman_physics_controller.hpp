@@ -7,6 +7,7 @@
 #include "engine/base/math.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
+#include "game/camera/camera_requests.hpp"
 #include "game/core/event_param.hpp"
 #include "game/core/player_skins_objects_able.hpp"
 #include "game/ragdoll/damage_effect_parameters.hpp"
@@ -49,7 +50,7 @@ public:
 
     // A contact harder than this (D = 5 x relative speed) is a fracture.
     static constexpr float kFractureDamage = 150.0f;
-    static constexpr float kZoomSize = 10.0f;
+    static constexpr float kZoomSize = camera_requests::kHardHitSize;
 
     static void reflect(engine::TypeBuilder& b);
 
@@ -63,6 +64,8 @@ public:
     void OnChangeSkinEvent(const EventParam& obj);
 
     engine::Ref<engine::GameObject> bones;
+    // Shown for good once this part takes a fracture-hard hit.
+    engine::Ref<engine::GameObject> fractureMark;
     int groundedLayerMask = 0;
     DamageEffectParameters collisionDamageParameters;
     LimbCollisionEvent OnLimbCollision;

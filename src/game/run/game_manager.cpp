@@ -335,7 +335,7 @@ void GameManager::OnCarCollisionWallEvent(const EventParam&) {
     if (!player_link::isOutCar(*this)) {
         slowmotion(engine(), 0.02f, 0.5f, 1.0f, 0.4f);
     }
-    camera_requests::setSize(engine(), 20.5f, 1.0f, engine::EaseType::easeOut);
+    camera_requests::frameLaunch(engine());
     if (!OnoutCar) {
         if (levelScene()) {
             if (auto* sm = sound(engine())) {

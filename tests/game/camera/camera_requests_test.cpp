@@ -33,13 +33,18 @@ TEST_F(CameraRequestsTest, SetUpFollowsOnlyTheStickmanAtTheStoredSizeWithTheCars
     EXPECT_FLOAT_EQ(cam().overallOffset().y, car->OffsetCam.y);
 }
 
-TEST_F(CameraRequestsTest, WallHitZoomsOutToTwentyAndAHalf) {
+// The throw is framed close enough for the flying stickman to read as a figure: 8 m half
+// height (45 px a metre at 720 px), the flyer a little behind the centre.
+TEST_F(CameraRequestsTest, WallHitClosesInOnTheLaunch) {
     engine_.scenes().switchNow("LV0");
     frames(2);
+    EXPECT_FLOAT_EQ(cam().screenSize(), 9.0f) << "the drive's framing";
     game::PostEvent(gm(), game::EventID::OnCarCollisionWall);
     EXPECT_TRUE(cam().isZooming());
     seconds(6.0);  // the zoom runs on the camera's clock, through the slow motion
-    EXPECT_FLOAT_EQ(cam().screenSize(), 20.5f);
+    EXPECT_FLOAT_EQ(cam().screenSize(), 8.0f);
+    EXPECT_FLOAT_EQ(cam().overallOffset().x, 4.0f);
+    EXPECT_FLOAT_EQ(cam().overallOffset().y, 1.0f);
 }
 
 }  // namespace

@@ -261,8 +261,14 @@ TEST_F(ContentTest, ArrowTemplateHasASwingingChildPointingRight) {
     GameObject& arrow = spawn("Prefabs/Arrow");
     ASSERT_EQ(arrow.transform().childCount(), 1);
     engine::Transform* arm = arrow.transform().child(0);
-    ASSERT_NE(arm->gameObject().getComponent<engine::SpriteRenderer>(), nullptr);
-    ASSERT_EQ(arm->childCount(), 1);
+    ASSERT_EQ(arm->childCount(), 2);
+    // The drawing is a child of the arm, drawn large; the tip keeps the arm's own scale.
+    engine::Transform* art = arm->child(1);
+    auto* drawn = art->gameObject().getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(drawn->sprite(), nullptr);
+    EXPECT_GE(drawn->sprite()->worldSize().x * art->lossyScale().x, 2.5f)
+        << "the arrow is drawn at least 2.5 m long";
     float angle = arm->eulerAngles().z;
     EXPECT_GT(angle, 1.0f);
     EXPECT_LT(angle, 89.0f) << "starts inside its swing";

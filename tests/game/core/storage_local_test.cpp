@@ -17,7 +17,7 @@ protected:
 TEST_F(StorageLocalTest, FirstStartReadsEveryDefaultAndWritesNothing) {
     StorageLocal& s = storage();
     EXPECT_TRUE(s._sound());
-    EXPECT_FLOAT_EQ(s.SizeCamera(), 15.0f);
+    EXPECT_FLOAT_EQ(s.SizeCamera(), 9.0f);
     EXPECT_EQ(s.BestGold(), 0);
     EXPECT_FALSE(s.isRated());
     EXPECT_EQ(s.NumShowRateUs(), 0);
@@ -92,7 +92,7 @@ TEST_F(StorageLocalTest, RecordsOnlyGrow) {
 TEST_F(StorageLocalTest, WronglyTypedValuesReadAsTheDefault) {
     engine_.prefs().setString("SizeCamera", "big");
     engine_.prefs().setFloat("CurrentLevel", 3.0f);
-    EXPECT_FLOAT_EQ(storage().SizeCamera(), 15.0f);
+    EXPECT_FLOAT_EQ(storage().SizeCamera(), 9.0f);
     EXPECT_EQ(storage().GetCurrentLevel(), "LV0");
 }
 

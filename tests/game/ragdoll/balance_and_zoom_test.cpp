@@ -31,7 +31,7 @@ TEST_F(RagdollTest, ActiveRagdollClampsTheSpinOnceAtStart) {
     EXPECT_NEAR(body.angularVelocity(), 40.0f, 0.5f);
 }
 
-// A hard hit on a free skin zooms the camera in to 10 and back to the stored size, in real time.
+// A hard hit on a free skin zooms the camera in to 6 and back to the stored size, in real time.
 TEST_F(RagdollTest, HardHitZoomsInAndBack) {
     engine::CameraModule::install(engine_);
     auto& cam = engine_.createObject("MainCamera").addComponent<engine::ProCamera2D>();
@@ -45,12 +45,12 @@ TEST_F(RagdollTest, HardHitZoomsInAndBack) {
     EXPECT_TRUE(ctrl->iszoomping);
     EXPECT_TRUE(ctrl->isDisPlaybones);
     seconds(0.6);
-    EXPECT_NEAR(cam.screenSize(), 10.0f, 0.01f);
+    EXPECT_NEAR(cam.screenSize(), 6.0f, 0.01f);
     seconds(0.6);
     EXPECT_FALSE(ctrl->isDisPlaybones) << "the overlay may flash again after 1 s";
     seconds(1.5);
     EXPECT_FALSE(ctrl->iszoomping);
-    EXPECT_NEAR(cam.screenSize(), 15.0f, 0.01f);
+    EXPECT_NEAR(cam.screenSize(), 9.0f, 0.01f) << "the default of \"SizeCamera\"";
 }
 
 }  // namespace

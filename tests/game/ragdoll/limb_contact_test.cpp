@@ -57,9 +57,13 @@ TEST_P(FractureTable, CountsOnlyHardContactsInPlay) {
     const FractureCase& c = GetParam();
     gm().setgameState(c.state);
     EventCounter& score = listen(game::EventID::OnPostScore);
+    engine::GameObject& mark = engine_.createObject("fracture", &s.thigh->transform());
+    mark.setActive(false);
+    s.thigh->getComponent<game::StickmanPhysicsController>()->fractureMark = &mark;
     hit(*s.thigh, *ground, c.speed);
     EXPECT_EQ(fractures(), c.fractures);
     EXPECT_EQ(score.count, c.fractures) << "every fracture refreshes the score";
+    EXPECT_EQ(mark.activeSelf(), c.fractures > 0) << "the broken limb shows its mark";
 }
 
 INSTANTIATE_TEST_SUITE_P(

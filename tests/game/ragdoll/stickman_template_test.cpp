@@ -10,6 +10,7 @@
 #include "engine/particles/particle_module.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_assets.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "ragdoll_rig.hpp"
 
 namespace {
@@ -68,7 +69,20 @@ TEST_P(ShippedStickman, FourteenLimbsTheCodeCanWorkWith) {
                   ctrl->collisionDamageParameters.maxCollisionDamage);
         EXPECT_EQ(ctrl->groundedLayerMask & ((1 << 9) | (1 << 10)), 0) << limb->limbName;
         EXPECT_NE(ctrl->groundedLayerMask & (1 << ragdoll_test::kGroundLayer), 0);
+        ASSERT_TRUE(ctrl->fractureMark) << limb->limbName;
+        EXPECT_FALSE(ctrl->fractureMark->activeSelf()) << limb->limbName << ": hidden until broken";
+        EXPECT_EQ(&ctrl->fractureMark->transform().parent()->gameObject(), &part);
     }
+    engine::Transform* face = nullptr;
+    for (auto& limb : sp->PhysicLimbs) {
+        if (limb->limbName == "head") {
+            face = limb->transform().find("face");
+        }
+    }
+    ASSERT_NE(face, nullptr) << "the head carries a face";
+    auto* faceSprite = face->gameObject().getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(faceSprite, nullptr);
+    EXPECT_EQ(faceSprite->color().r, 1.0f) << "drawn untinted, so it shows on the black skin";
     for (const char* name : kParts) {
         EXPECT_TRUE(names.count(name)) << "missing part " << name;
     }
@@ -90,6 +104,11 @@ TEST_P(ShippedStickman, AHardLandingBreaksBones) {
     }
     seconds(2.0);
     EXPECT_GE(fractures(), 1);
+    int marked = 0;
+    for (auto* ctrl : root.getComponentsInChildren<game::StickmanPhysicsController>(true)) {
+        marked += ctrl->fractureMark && ctrl->fractureMark->activeSelf() ? 1 : 0;
+    }
+    EXPECT_GE(marked, 1) << "a broken limb shows its mark";
     EXPECT_EQ(root.getComponentsInChildren<engine::HingeJoint2D>(true).size(), joints)
         << "no joint tore";
     EXPECT_TRUE(root.getComponent<game::StickmanPlayer>()->isGrounded);

@@ -163,7 +163,18 @@ def cone():
     write("cone", W, H, b, (0.5, 0.5))
 
 
+def block():
+    """A plain 1 m block for the physics test bed: white (tinted by its renderer), ink outline,
+    light strip along the top; stretched to each body's collider."""
+    W = H = 100
+    b = rect(1.5, 1.5, W - 1.5, H - 1.5, 6, fill="white", stroke="ink", sw=3)
+    b += rect(8, 7, W - 8, 15, 3, fill="white", op=0.5)
+    b += rect(3, H - 22, W - 3, H - 3, 4, fill="ink", op=0.12)
+    write("sandbox_block", W, H, b, (0.5, 0.5))
+
+
 def main():
+    block()
     ramp()
     wall()
     ground_tile()

@@ -23,6 +23,7 @@ import hud  # noqa: E402
 import level0  # noqa: E402
 import loading_scene  # noqa: E402
 import menus  # noqa: E402
+import sandbox  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -52,6 +53,7 @@ def main():
     level0.generate(write)
     loading_scene.generate(write)
     menus.generate(write)
+    sandbox.generate(write)
     catalogues.generate(write)
     for path in written:
         print(os.path.relpath(path, content_common.ASSETS))

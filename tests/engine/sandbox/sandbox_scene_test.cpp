@@ -1,9 +1,16 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics/collider2d.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_assets.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace {
 
@@ -21,6 +28,8 @@ public:
 class SandboxScene : public ::testing::Test {
 protected:
     SandboxScene() : e(config()) {
+        engine::registerRenderTypes(e.types());
+        engine::addSpriteLoader(e.resources());
         e.resources().attach();
         e.scenes().switchNow("Sandbox");
     }
@@ -59,6 +68,29 @@ TEST_F(SandboxScene, KinematicMoverCrossesTheStaticZone) {
     run(4.0);  // one full there-and-back of the mover
     EXPECT_GE(counter.enters, 1);
     EXPECT_GE(counter.exits, 1);
+}
+
+// The test bed is for looking at: a main camera frames it and every body is drawn.
+TEST_F(SandboxScene, ACameraFramesTheBedAndEveryBodyIsDrawn) {
+    ASSERT_TRUE(e.failure().empty()) << e.failure();
+    engine::GameObject* cam = e.findWithTag("MainCamera");
+    ASSERT_NE(cam, nullptr);
+    ASSERT_NE(cam->getComponent<engine::Camera>(), nullptr);
+    int bodies = 0;
+    for (const char* name : {"Ground", "Ramp", "Wall", "Link0", "Link5", "WheelRear", "WheelFront",
+                             "Cart", "MoverZone", "StaticZone", "Updraft", "Crate0", "Crate2"}) {
+        engine::GameObject* body = e.find(name);
+        ASSERT_NE(body, nullptr) << name;
+        if (std::string(name) == "Ground") {
+            continue;  // its tiles are drawn apart from the box, which sits below the road
+        }
+        ++bodies;
+        auto sprites = body->getComponentsInChildren<engine::SpriteRenderer>(true);
+        ASSERT_FALSE(sprites.empty()) << name << " is drawn";
+        EXPECT_NE(sprites.front()->sprite(), nullptr) << name << ": its sprite loads";
+    }
+    EXPECT_EQ(bodies, 12);
+    EXPECT_NE(e.find("GroundArt"), nullptr);
 }
 
 }  // namespace

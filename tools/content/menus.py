@@ -49,7 +49,8 @@ def build_menu():
     cam = level0.camera(ids)
     for c in cam["components"]:
         if c["type"] == "ProCamera2D":
-            c["fields"]["overallOffset"] = [7, 2.5]
+            # The demo car rides just above the middle, clear of the hint and the play button.
+            c["fields"]["overallOffset"] = [7, 0.5]
     objects = [cam] + level0.managers(ids) + level0.ground(ids)
     # The demo drive shows the default ramp, not the player's wall-fixing settings.
     objects += [level0.bridge(ids, adjustable=False)] + level0.obstacles(ids)

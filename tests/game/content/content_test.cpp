@@ -312,6 +312,29 @@ TEST_F(ContentTest, LevelZeroIsBuildIndexThreeWithItsBridge) {
     EXPECT_LT(wallTop - deckTop, 1.6f);
 }
 
+// The pit shows earth inside, not sky: a shaded earth wall stands behind its whole hole, from
+// its floor up to the road, drawn behind the ground tiles.
+TEST_F(ContentTest, LevelZeroPitIsEarthInside) {
+    constexpr float kFrom = 175.0f, kTo = 185.0f, kFloor = -3.0f;
+    engine_.scenes().switchNow("LV0");
+    run(0.1);
+    ASSERT_TRUE(engine_.failure().empty()) << engine_.failure();
+    GameObject* back = engine_.find("PitBack");
+    ASSERT_NE(back, nullptr);
+    auto* sr = back->getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sr, nullptr);
+    ASSERT_NE(sr->sprite(), nullptr);
+    const engine::Vec2 size = sr->sprite()->worldSize();
+    const engine::Vec3 scale = back->transform().lossyScale();
+    const engine::Vec3 topLeft = back->transform().position();  // the tile's pivot
+    EXPECT_LE(topLeft.x, kFrom + 1e-3f);
+    EXPECT_GE(topLeft.x + size.x * scale.x, kTo - 1e-3f);
+    EXPECT_GE(topLeft.y, -1e-3f) << "reaches the road";
+    EXPECT_LE(topLeft.y - size.y * scale.y, kFloor + 1e-3f) << "reaches the floor";
+    EXPECT_LT(sr->sortingOrder(), -15) << "behind every ground tile";
+    EXPECT_LT(sr->color().r, 1.0f) << "in shade";
+}
+
 TEST_F(ContentTest, LevelZeroSeatsTheStickmanInTheFreeCar) {
     engine_.scenes().switchNow("LV0");
     run(1.0);

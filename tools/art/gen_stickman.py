@@ -90,6 +90,19 @@ def build(prims):
     return w, h, body, pivot, (minx, miny, maxx, maxy)
 
 
+RIM = 6.0  # light rim around the ink outline: the figure stands out on the car and the earth
+
+
+def rim(prims):
+    """The part's shape grown past its outline by RIM, in white: drawn behind every part, it
+    rings the figure and keeps it apart from dark things behind it. Pivot as the part's."""
+    grow = O + RIM
+    minx, miny, maxx, maxy, tx, ty = canvas_of(prims, grow + MARGIN)
+    body = "".join(emit(p, tx, ty, "white", grow=grow) for p in prims)
+    w, h = maxx - minx, maxy - miny
+    return w, h, body, (-minx / w, -miny / h)
+
+
 # name -> (primitives, joints on this part in local px (y up), pivot meaning)
 ARM_UP_R, ARM_LO_R, LEG_UP_R, LEG_LO_R = 6.0, 5.5, 7.5, 6.5
 ARM_UP_L, ARM_LO_L, LEG_UP_L, LEG_LO_L = 34.0, 30.0, 42.0, 41.0
@@ -176,6 +189,7 @@ def main():
         prims, joints, meaning = PARTS[name]
         w, h, body, pivot, bb = build(prims)
         write("stickman_" + name, w, h, body, pivot)
+        write("stickman_rim_" + name, *rim(prims))
         rows.append((name, w, h, pivot, meaning, joints, bb))
     bo = bones_overlay()
     return rows, bo

@@ -158,12 +158,17 @@ MARK_AT = {"head": (0, 0.13), "Neck": (0, 0.05), "body": (0, 0.23), "hip": (0, 0
 # Above every part, below the vehicle's door (30): the face and the marks are drawn untinted
 # over whatever skin the parts wear.
 FACE_ORDER, MARK_ORDER = 24, 25
+# Below every part (10 and up), above the vehicle's body: the light rim around the figure.
+RIM_ORDER = 9
 
 
 def overlays(ids, part):
-    """The part's fracture mark (hidden until the part breaks) and, on the head, the face."""
+    """The part's rim, its fracture mark (hidden until the part breaks) and, on the head, the
+    face."""
     mark_id = ids.take()
-    out = [obj(mark_id, "fracture", MARK_AT[part], 0, layer=LAYER_PLAYER_OUT_CAR, active=False,
+    out = [obj(ids.take(), "rim", (0, 0), 0, layer=LAYER_PLAYER_OUT_CAR, components=[
+               sprite("stickman_rim_" + part, "Default", RIM_ORDER, (1, 1, 1, 0.9))]),
+           obj(mark_id, "fracture", MARK_AT[part], 0, layer=LAYER_PLAYER_OUT_CAR, active=False,
                components=[sprite("stickman_fracture", "Default", MARK_ORDER)])]
     if part == "head":
         out.append(obj(ids.take(), "face", (0, 0.13), 0, layer=LAYER_PLAYER_OUT_CAR,

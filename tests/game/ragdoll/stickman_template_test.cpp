@@ -72,6 +72,13 @@ TEST_P(ShippedStickman, FourteenLimbsTheCodeCanWorkWith) {
         ASSERT_TRUE(ctrl->fractureMark) << limb->limbName;
         EXPECT_FALSE(ctrl->fractureMark->activeSelf()) << limb->limbName << ": hidden until broken";
         EXPECT_EQ(&ctrl->fractureMark->transform().parent()->gameObject(), &part);
+        // The light rim around the figure is drawn under every part.
+        engine::Transform* rim = part.transform().find("rim");
+        ASSERT_NE(rim, nullptr) << limb->limbName;
+        auto* rimSprite = rim->gameObject().getComponent<engine::SpriteRenderer>();
+        ASSERT_NE(rimSprite, nullptr) << limb->limbName;
+        EXPECT_NE(rimSprite->sprite(), nullptr) << limb->limbName;
+        EXPECT_LT(rimSprite->sortingOrder(), 10) << limb->limbName;
     }
     engine::Transform* face = nullptr;
     for (auto& limb : sp->PhysicLimbs) {

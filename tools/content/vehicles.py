@@ -394,7 +394,7 @@ VEHICLES = [
             damping=0.6, friction=1.1, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("motorbike", "MotorBike", "两个轮子没有门：你最先飞出去。",
                           (2, 6, 5, 8), 1500, 5, "bike_body", isMotor=True, MaxFwdSpeed=-6400,
-                          AccelerationRate=3000, MaxMotorForce=65, theAbilityToBreak=90,
+                          AccelerationRate=3000, MaxMotorForce=110, theAbilityToBreak=90,
                           DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=2400,
                           OffsetCam=[8, 4.5], **nitro(2, 7500, 1.5, 20))),
     # Jeep: grippy tyres on long, soft springs; a spare wheel on the bed.
@@ -409,11 +409,11 @@ VEHICLES = [
     # so it climbs anything and hops over bumps.
     Vehicle("MonterStruck", art=MONSTER_ART, mass=90, wheel_mass=9,
             wheels=[(-100, -70), (100, -70)], wheel_radius=0.62, frequency=2.2, damping=0.25,
-            friction=1.4, bounciness=0.3, com=(0, -0.45), decals=[("monster_lift", -1)],
+            friction=1.4, bounciness=0.3, com=(0.3, -0.9), decals=[("monster_lift", -1)],
             info=car_info("monstertruck", "MonterStruck", "怪兽卡车，巨轮一跳一跳地翻过一切。",
                           (8, 9, 8, 4), 3500, 12, "monster_body", MaxFwdSpeed=-3600,
-                          AccelerationRate=2400, MaxMotorForce=1400, theAbilityToBreak=300,
-                          DameOffWall=120, DameNormal1=120, DameNormal2=240, PlayerForce=2500,
+                          AccelerationRate=2400, MaxMotorForce=900, theAbilityToBreak=300,
+                          DameOffWall=120, DameNormal1=120, DameNormal2=240, PlayerForce=2200,
                           OffsetCam=[9, 6])),
     # Superbike: the motorbike with a fairing, a stronger engine and a longer nitro.
     Vehicle("SuperMotor", art=SUPERBIKE_ART, mass=26, wheel_mass=2.8,
@@ -421,7 +421,7 @@ VEHICLES = [
             damping=0.6, friction=1.15, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("supermotor", "SuperMotor", "赛道摩托，整流罩和更长的氮气。",
                           (3, 7, 8, 9), 7000, 18, "superbike_body", isMotor=True,
-                          MaxFwdSpeed=-8000, AccelerationRate=3600, MaxMotorForce=80,
+                          MaxFwdSpeed=-8000, AccelerationRate=3600, MaxMotorForce=125,
                           theAbilityToBreak=100, DameOffWall=45, DameNormal1=45,
                           DameNormal2=100, PlayerForce=2700, OffsetCam=[8.5, 4.5],
                           **nitro(2, 10000, 2.0, 30))),

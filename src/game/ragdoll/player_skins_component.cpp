@@ -74,11 +74,11 @@ void PlayerSkinsComponent::OnPlayerChangeSkin(
     }
     const engine::PrefStore& prefs = engine().prefs();
     if (!outfit.Isbuyed(prefs)) {
-        engine::log::debug("Your skin is not buyed");
+        engine::log::info("Your skin is not buyed");
         return;
     }
     if (!outfit.Equiped(prefs)) {
-        engine::log::debug("your skins is not active");
+        engine::log::info("your skins is not active");
         return;
     }
     if (entry) {

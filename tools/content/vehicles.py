@@ -371,7 +371,7 @@ VEHICLES = [
     # Sports car: long, low, light, stiff springs and a fast motor; nitro.
     Vehicle("SportCar", sx=1.08, art=SPORT_ART, mass=45, wheel_mass=3,
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.0, damping=0.8,
-            friction=1.1, skill="nitro",
+            friction=1.1, skill="nitro", com=(0.3, -0.4),
             info=car_info("sportcar", "SportCar", "又快又轻，撞墙最狠。",
                           (3, 3, 7, 9), 2500, 10, "sport_body", MaxFwdSpeed=-7000,
                           AccelerationRate=3600,
@@ -387,7 +387,7 @@ VEHICLES = [
                           timeCownDownSpecialSkill=5, MaxFwdSpeed=-3600,
                           AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=900,
                           theAbilityToBreak=400, DameOffWall=150, DameNormal1=120,
-                          DameNormal2=260, NumberBullet=2, PlayerForce=1600,
+                          DameNormal2=260, NumberBullet=2, PlayerForce=2400,
                           OffsetCam=[8.5, 5.5])),
     Vehicle("MotorBike", art=BIKE_ART, mass=22, wheel_mass=2.5,
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.0,
@@ -399,7 +399,7 @@ VEHICLES = [
                           OffsetCam=[8, 4.5], **nitro(2, 7500, 1.5, 20))),
     # Jeep: grippy tyres on long, soft springs; a spare wheel on the bed.
     Vehicle("JeepCar", art=JEEP_ART, mass=70, wheel_mass=5, wheels=[(-90, -42), (92, -42)],
-            wheel_radius=0.44, frequency=3.0, damping=0.5, friction=1.3,
+            wheel_radius=0.44, frequency=3.0, damping=0.5, friction=1.3, com=(0.3, -0.4),
             info=car_info("jeep", "JeepCar", "吉普车，软悬挂，抓地力最好。", (6, 8, 6, 5), 2000, 7,
                           "jeep_body", MaxFwdSpeed=-5400, AccelerationRate=2800,
                           MaxMotorForce=640, theAbilityToBreak=170, DameOffWall=90,
@@ -436,10 +436,10 @@ VEHICLES = [
     # Dark car: the fastest roadster, the strongest nitro, and as fragile as it is fast.
     Vehicle("DarkCar", sx=1.08, art=DARK_ART, mass=48, wheel_mass=3,
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.5, damping=0.8,
-            friction=1.15, skill="nitro",
+            friction=1.15, skill="nitro", com=(0.3, -0.4),
             info=car_info("darkcar", "DarkCar", "暗夜跑车，最快也最脆。", (4, 5, 9, 9), 15000, 25,
                           "dark_body", MaxFwdSpeed=-8000, AccelerationRate=4000,
-                          DecelerationRate=-6000, MaxMotorForce=440, theAbilityToBreak=150,
+                          DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=150,
                           DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2800,
                           OffsetCam=[10.5, 5], **nitro(2, 12000, 2.0, 30))),
 ]

@@ -69,14 +69,14 @@ def shell():
 
 def explosion():
     # A bright fireball, a ring of sparks and a slow dark cloud; back to the pool after 2.5 s.
-    fire = burst_system(18, (0.35, 0.7), (1, 4), (0.5, 1.1), (1, 0.78, 0.26, 1),
+    fire = burst_system(22, (0.4, 0.8), (1.5, 5), (0.9, 1.8), (1, 0.78, 0.26, 1),
                         (0.9, 0.29, 0.23, 1), -0.2, "ui_button_round", 42, shape="circle",
-                        radius=0.25, hold=0.4)
+                        radius=0.4, hold=0.4)
     sparks = obj(2, "Sparks", components=[
-        burst_system(16, (0.3, 0.6), (6, 12), (0.15, 0.3), (1, 0.95, 0.6, 1), (1, 1, 1, 1), 0.6,
+        burst_system(18, (0.3, 0.7), (7, 14), (0.3, 0.5), (1, 0.95, 0.6, 1), (1, 1, 1, 1), 0.6,
                      "ui_star", 43, hold=0.5)])
     smoke = obj(3, "Smoke", components=[
-        burst_system(10, (0.9, 1.6), (0.5, 1.8), (0.9, 1.6), (0.28, 0.31, 0.36, 0.8),
+        burst_system(12, (1.0, 1.8), (0.6, 2.2), (1.4, 2.4), (0.28, 0.31, 0.36, 0.8),
                      (0.14, 0.15, 0.2, 0.7), -0.3, "ui_button_round", 41, shape="circle",
                      radius=0.3, hold=0.3)])
     comps = [fire]

@@ -24,7 +24,9 @@ public:
     static constexpr const char* kShellName = "fireBallBase";
     static constexpr const char* kExplosionName = "CFX4 Explosion SoftEdge Air";
     static constexpr float kShellCameraSeconds = 5.0f;
-    static constexpr float kShellCameraSize = 30.0f;
+    // Wide enough to follow the shell, and no wider than the run's own crash view: the level's
+    // ground and sky are painted for that.
+    static constexpr float kShellCameraSize = 20.5f;
 
     void start() override;
     void update() override;

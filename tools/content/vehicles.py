@@ -337,12 +337,15 @@ def nitro(cooldown, rate, burn, percent):
             "PercentForcePlayerWhenUseNitro": percent}
 
 
-def car_info(vid, vtype, description, stats, price, bonus, picture="car_body", **tuning):
+def car_info(vid, vtype, description, stats, price, bonus, **tuning):
+    # Garage pictures of the whole vehicle (tools/art/gen_car_pictures.py), named by kind.
+    picture = f"vehicle_{vtype}"
     fields = {
         "SpriteName": "car_body",
         "id": vid,
         "VType": vtype,
-        "_CarInfo": {"Icon": picture, "Banner": picture, "Description": description,
+        "_CarInfo": {"Icon": picture + "_icon", "Banner": picture + "_banner",
+                     "Description": description,
                      "Mass": stats[0], "Supension": stats[1], "power": stats[2],
                      "speed": stats[3], "Prices": price, "bonusGoldPecent": bonus},
     }
@@ -364,7 +367,7 @@ VEHICLES = [
     Vehicle("SUV", art=SUV_ART, mass=75, wheel_mass=4.5, wheels=[(-90, -42), (92, -42)],
             frequency=3.5, damping=0.6,
             info=car_info("suv", "SUV", "越野旅行车，车顶还绑着行李箱。", (5, 6, 5, 4), 1200, 3,
-                          "suv_body", MaxFwdSpeed=-5200, AccelerationRate=2600,
+                          MaxFwdSpeed=-5200, AccelerationRate=2600,
                           MaxMotorForce=540, theAbilityToBreak=160, DameOffWall=80,
                           DameNormal1=80, DameNormal2=160, PlayerForce=2100,
                           OffsetCam=[8.5, 5])),
@@ -373,7 +376,7 @@ VEHICLES = [
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.0, damping=0.8,
             friction=1.1, skill="nitro", com=(0.3, -0.4),
             info=car_info("sportcar", "SportCar", "又快又轻，撞墙最狠。",
-                          (3, 3, 7, 9), 2500, 10, "sport_body", MaxFwdSpeed=-7000,
+                          (3, 3, 7, 9), 2500, 10, MaxFwdSpeed=-7000,
                           AccelerationRate=3600,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=140,
                           DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2200,
@@ -383,7 +386,7 @@ VEHICLES = [
             wheels=[(-110, -50), (-40, -50), (40, -50), (110, -50)], wheel_radius=0.32,
             frequency=7.0, damping=0.9, friction=1.2, com=(0, -0.3), skill="cannon",
             info=car_info("tank", "Tank", "履带装甲，很难撞散，还能开炮。", (9, 6, 8, 3),
-                          5000, 15, "tank_body", isTank=True, isHaveSpecialSkill=True,
+                          5000, 15, isTank=True, isHaveSpecialSkill=True,
                           timeCownDownSpecialSkill=5, MaxFwdSpeed=-3600,
                           AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=900,
                           theAbilityToBreak=400, DameOffWall=150, DameNormal1=120,
@@ -393,7 +396,7 @@ VEHICLES = [
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.0,
             damping=0.6, friction=1.1, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("motorbike", "MotorBike", "两个轮子没有门：你最先飞出去。",
-                          (2, 6, 5, 8), 1500, 5, "bike_body", isMotor=True, MaxFwdSpeed=-6400,
+                          (2, 6, 5, 8), 1500, 5, isMotor=True, MaxFwdSpeed=-6400,
                           AccelerationRate=3000, MaxMotorForce=110, theAbilityToBreak=90,
                           DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=2400,
                           OffsetCam=[8, 4.5], **nitro(2, 7500, 1.5, 20))),
@@ -401,7 +404,7 @@ VEHICLES = [
     Vehicle("JeepCar", art=JEEP_ART, mass=70, wheel_mass=5, wheels=[(-90, -42), (92, -42)],
             wheel_radius=0.44, frequency=3.0, damping=0.5, friction=1.3, com=(0.3, -0.4),
             info=car_info("jeep", "JeepCar", "吉普车，软悬挂，抓地力最好。", (6, 8, 6, 5), 2000, 7,
-                          "jeep_body", MaxFwdSpeed=-5400, AccelerationRate=2800,
+                          MaxFwdSpeed=-5400, AccelerationRate=2800,
                           MaxMotorForce=640, theAbilityToBreak=170, DameOffWall=90,
                           DameNormal1=90, DameNormal2=170, PlayerForce=2300,
                           OffsetCam=[8.5, 5])),
@@ -411,7 +414,7 @@ VEHICLES = [
             wheels=[(-100, -70), (100, -70)], wheel_radius=0.62, frequency=2.2, damping=0.25,
             friction=1.4, bounciness=0.3, com=(0.3, -0.9), decals=[("monster_lift", -1)],
             info=car_info("monstertruck", "MonterStruck", "怪兽卡车，巨轮一跳一跳地翻过一切。",
-                          (8, 9, 8, 4), 3500, 12, "monster_body", MaxFwdSpeed=-3600,
+                          (8, 9, 8, 4), 3500, 12, MaxFwdSpeed=-3600,
                           AccelerationRate=2400, MaxMotorForce=900, theAbilityToBreak=300,
                           DameOffWall=120, DameNormal1=120, DameNormal2=240, PlayerForce=2200,
                           OffsetCam=[9, 6])),
@@ -420,7 +423,7 @@ VEHICLES = [
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.5,
             damping=0.6, friction=1.15, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("supermotor", "SuperMotor", "赛道摩托，整流罩和更长的氮气。",
-                          (3, 7, 8, 9), 7000, 18, "superbike_body", isMotor=True,
+                          (3, 7, 8, 9), 7000, 18, isMotor=True,
                           MaxFwdSpeed=-8000, AccelerationRate=3600, MaxMotorForce=125,
                           theAbilityToBreak=100, DameOffWall=45, DameNormal1=45,
                           DameNormal2=100, PlayerForce=2700, OffsetCam=[8.5, 4.5],
@@ -429,7 +432,7 @@ VEHICLES = [
     Vehicle("OptimusCar", art=RIG_ART, mass=120, wheel_mass=7, wheels=[(-90, -42), (92, -42)],
             frequency=5.0, damping=0.8, friction=1.2, com=(0, -0.3), skill="nitro",
             info=car_info("optimus", "OptimusCar", "重型卡车头，排气管冒着火星。", (9, 7, 9, 6),
-                          10000, 20, "rig_body", MaxFwdSpeed=-5000, AccelerationRate=2400,
+                          10000, 20, MaxFwdSpeed=-5000, AccelerationRate=2400,
                           MaxMotorForce=1100, theAbilityToBreak=450, DameOffWall=200,
                           DameNormal1=160, DameNormal2=320, PlayerForce=2600,
                           OffsetCam=[9, 5.5], **nitro(3, 6000, 2.0, 20))),
@@ -438,7 +441,7 @@ VEHICLES = [
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.5, damping=0.8,
             friction=1.15, skill="nitro", com=(0.3, -0.4),
             info=car_info("darkcar", "DarkCar", "暗夜跑车，最快也最脆。", (4, 5, 9, 9), 15000, 25,
-                          "dark_body", MaxFwdSpeed=-8000, AccelerationRate=4000,
+                          MaxFwdSpeed=-8000, AccelerationRate=4000,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=150,
                           DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2800,
                           OffsetCam=[10.5, 5], **nitro(2, 12000, 2.0, 30))),

@@ -234,7 +234,7 @@ def main():
     pickup_variant("monster", {"red": "gold", "brick": "red"}, monster_extras())
     with repainted({}):
         wheel_sprite("monster_wheel", MONSTER_WHEEL_R, MONSTER_WHEEL_R / 40, monster_wheel())
-        body_sprite("monster_lift", -136, -80, 136, -30, monster_lift())
+        body_sprite("monster_lift", -136, -80, 136, 2, monster_lift())  # canvas reaches the pivot
     pickup_variant("rig", {"red": "brick", "brick": "sky"}, rig_extras(),
                    {"mist": "steel", "steel": "mist"})
     sport_variant("dark", {"red": "charcoal", "charcoal": "ink"}, dark_extras(),

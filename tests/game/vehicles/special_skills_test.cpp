@@ -9,6 +9,7 @@
 #include "game/core/simple_pool.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/run/input_manager.hpp"
+#include "game/run/level_manager.hpp"
 #include "game/run/run_test_support.hpp"
 #include "game/vehicles/bullet_collision.hpp"
 #include "game/vehicles/crazy_motor.hpp"
@@ -126,6 +127,21 @@ TEST_F(SkillRunTest, TankStillFiresAfterSeveralSceneReloads) {
     }
     // One pool for the whole game, whatever the reloads.
     EXPECT_EQ(engine_.findObjectsOfType<game::SimplePool>().size(), 1u);
+}
+
+TEST_F(SkillRunTest, EquippingTheTankInTheLevelBringsItsCannon) {
+    playLevel("standart");
+    EXPECT_FALSE(gm().SpeSkill);
+    auto tank = engine_.resources().load<game::CarsInfoObjectsAble>("Car/Carinfo/Tank");
+    game::LevelManager::Instance(engine_)->SetUpCars(*tank);
+    frames(2);
+    ASSERT_EQ(gm().carInfo()->id, "tank");
+    ASSERT_NE(dynamic_cast<game::TankSpecialSkill*>(gm().SpeSkill.get()), nullptr);
+    LogCapture log;
+    gm().SpeciallSkill();
+    frames(1);
+    EXPECT_TRUE(log.contains("Skill cua Tankk"));
+    EXPECT_EQ(shellsInFlight(), 1);
 }
 
 TEST_F(SkillRunTest, ShellCameraLeavesTheControlsHiddenOnceTheStickmanIsOut) {

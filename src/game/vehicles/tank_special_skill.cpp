@@ -70,14 +70,14 @@ void TankSpecialSkill::update() {
 }
 
 bool TankSpecialSkill::CanFire() const {
-    const SimplePool* pool = SimplePool::Instance(engine());
-    return CanShot && pool && skill_pool::knows(*pool, kShellName);
+    // With its template the pool always hands out a shell (it makes one when empty).
+    return CanShot && static_cast<bool>(ShellTemplate);
 }
 
 void TankSpecialSkill::SpecialSkill() {
     engine::log::info("vao special");
     refreshInfo();
-    if (!CanShot) {
+    if (!CanFire()) {
         return;
     }
     registerTemplates();

@@ -32,7 +32,7 @@ public:
     void update() override;
 
     void SpecialSkill() override;
-    // Ready and a shell to fire: an empty pool or a missing template means no shot.
+    // Ready, and a shell template to fire from.
     bool CanFire() const override;
 
     engine::Ref<engine::Transform> PosBullet;

@@ -108,6 +108,20 @@ TEST_F(SkillRunTest, TankFiresTwoShellsAndCountsOnlyRealShots) {
     EXPECT_TRUE(log.contains("het dan"));
 }
 
+TEST_F(SkillRunTest, TankWithoutAShellTemplateCountsNothing) {
+    playLevel("tank");
+    auto* cannon = dynamic_cast<game::TankSpecialSkill*>(gm().SpeSkill.get());
+    ASSERT_NE(cannon, nullptr);
+    cannon->ShellTemplate = {};
+    LogCapture log;
+    gm().SpeciallSkill();
+    frames(1);
+    EXPECT_EQ(gm().CountBullet, 0);
+    EXPECT_EQ(shellsInFlight(), 0);
+    EXPECT_TRUE(log.contains("vao special"));
+    EXPECT_FALSE(log.contains("Skill cua Tankk"));
+}
+
 TEST_F(SkillRunTest, TankStillFiresAfterSeveralSceneReloads) {
     playLevel("tank");
     for (int load = 0; load < 4; ++load) {

@@ -5,6 +5,8 @@ import math
 import gen_car_bike
 import gen_car_sport
 import gen_car_tank
+import gen_car_pictures
+import gen_car_variants
 
 from gen_common import P, f, write, rect, circle, ellipse, line, poly, path, group, attrs
 
@@ -190,6 +192,8 @@ def main():
         "sport": gen_car_sport.main(),
         "tank": gen_car_tank.main(),
         "bike": gen_car_bike.main(),
+        "variants": gen_car_variants.main(),
+        "pictures": gen_car_pictures.main(),
     }
     return info
 

@@ -1,7 +1,11 @@
 """The limb-contact effects: a blood burst and a dust puff at hard contacts, and a bright flash
 on fractures. The stickman plays them at the contact point, turned along the contact normal."""
 
-from content_common import comp, obj, template
+from content_common import body, circle, comp, has, obj, sprite, template
+
+# The tank shell flies on its own layer, which meets neither vehicles, their pieces nor the
+# stickman (ProjectSettings/physics.json), so it cannot burst on the tank that fired it.
+LAYER_PROJECTILE = 11
 
 
 def fade(color, hold=0.6):
@@ -55,7 +59,36 @@ def flash():
     return template(obj(1, "Flash", components=[core], children=[sparks]))
 
 
+def shell():
+    comps = [body(1.0, angularDrag=0.05), circle(0.08, friction=0.2),
+             sprite("tank_shell", "Foreground", 35)]
+    if has("BulletCollision"):
+        comps.append(comp("BulletCollision", {}))
+    return template(obj(1, "fireBallBase", layer=LAYER_PROJECTILE, components=comps))
+
+
+def explosion():
+    # A bright fireball, a ring of sparks and a slow dark cloud; back to the pool after 2.5 s.
+    fire = burst_system(22, (0.4, 0.8), (1.5, 5), (0.9, 1.8), (1, 0.78, 0.26, 1),
+                        (0.9, 0.29, 0.23, 1), -0.2, "ui_button_round", 42, shape="circle",
+                        radius=0.4, hold=0.4)
+    sparks = obj(2, "Sparks", components=[
+        burst_system(18, (0.3, 0.7), (7, 14), (0.3, 0.5), (1, 0.95, 0.6, 1), (1, 1, 1, 1), 0.6,
+                     "ui_star", 43, hold=0.5)])
+    smoke = obj(3, "Smoke", components=[
+        burst_system(12, (1.0, 1.8), (0.6, 2.2), (1.4, 2.4), (0.28, 0.31, 0.36, 0.8),
+                     (0.14, 0.15, 0.2, 0.7), -0.3, "ui_button_round", 41, shape="circle",
+                     radius=0.3, hold=0.3)])
+    comps = [fire]
+    if has("PooledEffectReturn"):
+        comps.append(comp("PooledEffectReturn", {"Lifetime": 2.5}))
+    return template(obj(1, "CFX4 Explosion SoftEdge Air", components=comps,
+                        children=[sparks, smoke]))
+
+
 def generate(write):
     write("Resources/Prefabs/Effects/Blood.json", blood())
     write("Resources/Prefabs/Effects/Dust-0.json", dust())
     write("Resources/Prefabs/Effects/Flash.json", flash())
+    write("Resources/Prefabs/Effects/fireBallBase.json", shell())
+    write("Resources/Prefabs/Effects/CFX4 Explosion SoftEdge Air.json", explosion())

@@ -34,6 +34,8 @@ content_common.GAME_TYPES.update({
     "StickmanPhysicsLimb", "StickmanPhysicsController", "StickmanhandControl", "PlayerController",
     "StickmanPlayer", "PlayerAnimatorController", "StickmanControlRotate",
     "StickmanGrabRocketController",
+    "MotorSpecialSkill", "TankSpecialSkill", "BulletCollision", "PooledEffectReturn", "CrazyMotor",
+    "PlayerSkinsComponent", "StickmanPlayerSkinsController",
     "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
 for _module in (hud, finish_screen, loading_scene, menus):

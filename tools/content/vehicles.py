@@ -54,8 +54,11 @@ class Vehicle:
         self.friction = kw.get("friction", 1.0)
         self.com = kw.get("com", (0, -0.2))
         self.motor = kw.get("motor", False)
+        self.bounciness = kw.get("bounciness", 0.05)
         self.info = kw["info"]
         self.art = kw["art"]
+        self.decals = kw.get("decals", [])     # extra sprites on the body: (name, order)
+        self.skill = kw.get("skill")           # "nitro", "cannon" or None
 
 
 class Art:
@@ -81,6 +84,15 @@ SPORT_ART = Art("sport_body", "sport_wheel", pieces_art("sport"))
 # The tank's skirt plates (door, fender, panel) and its front lamp cover the road wheels.
 TANK_ART = Art("tank_body", "tank_wheel",
                pieces_art("tank", {"door": 32, "fender": 32, "panel": 32, "bumper": 33}))
+SUV_ART = Art("suv_body", "suv_wheel", pieces_art("suv"))
+JEEP_ART = Art("jeep_body", "jeep_wheel", pieces_art("jeep"))
+MONSTER_ART = Art("monster_body", "monster_wheel", pieces_art("monster"))
+RIG_ART = Art("rig_body", "rig_wheel", pieces_art("rig"))
+DARK_ART = Art("dark_body", "dark_wheel", pieces_art("dark"))
+SUPERBIKE_ART = Art("superbike_body", "superbike_wheel",
+                    {"car_piece_hood": ("superbike_piece_bar", 2),
+                     "car_piece_panel": ("superbike_piece_cover", 3),
+                     "car_piece_bumper": ("superbike_piece_mudguard", 4)})
 BIKE_ART = Art("bike_body", "bike_wheel", {"car_piece_hood": ("bike_piece_bar", 2),
                                            "car_piece_panel": ("bike_piece_cover", 3),
                                            "car_piece_bumper": ("bike_piece_mudguard", 4)})
@@ -116,7 +128,7 @@ def wheel_on_joint(v, ids, index, centre):
     scale = v.wheel_radius / 0.4
     wheel = obj(wid, f"Wheel{index}", centre, scale=(scale, scale), layer=LAYER_WHEEL,
                 components=[body(v.wheel_mass, angularDrag=0.05),
-                            circle(0.4, friction=v.friction, bounciness=0.05),
+                            circle(0.4, friction=v.friction, bounciness=v.bounciness),
                             sprite(v.art.wheel, "Default", 31)])
     joint = comp("WheelJoint2D", {
         "connectedBody": ref(wid, "Rigidbody2D"),
@@ -169,15 +181,22 @@ def car_template(v):
     children.append(obj(ids.take(), "CheckOutCar", tag="CheckOutCar", layer=LAYER_VEHICLE,
                         components=[box_between(px(sxp(v, (-140, -40))), px(sxp(v, (150, 200))),
                                                 trigger=True)]))
+    for name, order in v.decals:
+        children.append(obj(ids.take(), name, components=[sprite(name, "Default", order)]))
     piece_objs, grades = piece_objects(v, ids)
     children += piece_objs
+    wheel_ids = []
     for i, anchor in enumerate(v.wheels):
         wheel, joint = wheel_on_joint(v, ids, i, px(sxp(v, anchor)))
         children.append(wheel)
+        wheel_ids.append(wheel["id"])
         root_comps.append(joint)
     root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id],
                                   [back_id, guard_id], grades)
-    return template(obj(root_id, v.name, (START_X, 0.84), layer=LAYER_VEHICLE,
+    children += skill_children(v, ids, root_id, root_comps, wheel_ids)
+    # Wheels just above the road: 0.84 m for the pickup's 0.4 m wheels at y -42 px.
+    height = v.wheel_radius - v.wheels[0][1] / 100 + 0.02
+    return template(obj(root_id, v.name, (START_X, r(height)), layer=LAYER_VEHICLE,
                         components=root_comps, children=children))
 
 
@@ -237,12 +256,15 @@ def bike_template(v):
                                               friction=0.6)]))
         grades[grade].append(oid)
     children += pieces
+    wheel_ids = []
     for i, anchor in enumerate(v.wheels):
         wheel, joint = wheel_on_joint(v, ids, i, anchor)
         children.append(wheel)
+        wheel_ids.append(wheel["id"])
         root_comps.append(joint)
     root_comps += car_game_fields(v, root_id, seat_id, arrow_id, com_id, [chair_id],
                                   [back_id, pegs_id], grades)
+    children += skill_children(v, ids, root_id, root_comps, wheel_ids)
     ground_clearance = v.wheel_radius - v.wheels[0][1]
     return template(obj(root_id, v.name, (START_X, ground_clearance + 0.02), layer=LAYER_VEHICLE,
                         components=root_comps, children=children))
@@ -277,12 +299,53 @@ def car_game_fields(v, root_id, seat_id, arrow_id, com_id, chairs, walls, grades
     return out
 
 
-def car_info(vid, vtype, description, stats, price, bonus, picture="car_body", **tuning):
+# The tank's barrel tip in its art, and a point further along the barrel that sets the aim.
+MUZZLE = (1.78, 0.51)
+MUZZLE_AIM = (2.78, 0.58)
+SHELL_TEMPLATE = "Prefabs/Effects/fireBallBase"
+EXPLOSION_TEMPLATE = "Prefabs/Effects/CFX4 Explosion SoftEdge Air"
+
+
+def skill_children(v, ids, root_id, root_comps, wheel_ids):
+    """The vehicle's special skill (on the root) and the motorbikes' anti-flip; returns the
+    child objects the skill needs."""
+    children = []
+    if v.skill == "nitro" and has("MotorSpecialSkill"):
+        root_comps.append(comp("MotorSpecialSkill", {}))
+    if v.skill == "cannon" and has("TankSpecialSkill"):
+        muzzle_id, aim_id = ids.take(), ids.take()
+        children.append(obj(muzzle_id, "Muzzle", MUZZLE))
+        children.append(obj(aim_id, "MuzzleAim", MUZZLE_AIM))
+        # Speed: a 1 kg shell at ~30 m/s after one 0.02 s step; Jet: a small kick back.
+        root_comps.append(comp("TankSpecialSkill", {
+            "PosBullet": ref(muzzle_id), "TargetBullet": ref(aim_id), "Jet": 10000,
+            "Speed": 1500, "MyRigi": ref(root_id, "Rigidbody2D"),
+            "ShellTemplate": SHELL_TEMPLATE, "ExplosionTemplate": EXPLOSION_TEMPLATE}))
+    if v.motor and has("CrazyMotor"):
+        fields = {"FronWheel": ref(wheel_ids[-1], "Rigidbody2D"), "MyTrans": ref(root_id),
+                  "MaxAngle": 0.2, "speed": 50}
+        if has("SimpleCarController"):
+            fields["Simple"] = ref(root_id, "SimpleCarController")
+        root_comps.append(comp("CrazyMotor", fields))
+    return children
+
+
+def nitro(cooldown, rate, burn, percent):
+    """Catalogue fields of a nitro burn; `rate` must exceed the vehicle's own acceleration."""
+    return {"isHaveSpecialSkill": True, "timeCownDownSpecialSkill": cooldown,
+            "ForceSpecialSkillAccelerationRate": rate, "timeBonusForce": burn,
+            "PercentForcePlayerWhenUseNitro": percent}
+
+
+def car_info(vid, vtype, description, stats, price, bonus, **tuning):
+    # Garage pictures of the whole vehicle (tools/art/gen_car_pictures.py), named by kind.
+    picture = f"vehicle_{vtype}"
     fields = {
         "SpriteName": "car_body",
         "id": vid,
         "VType": vtype,
-        "_CarInfo": {"Icon": picture, "Banner": picture, "Description": description,
+        "_CarInfo": {"Icon": picture + "_icon", "Banner": picture + "_banner",
+                     "Description": description,
                      "Mass": stats[0], "Supension": stats[1], "power": stats[2],
                      "speed": stats[3], "Prices": price, "bonusGoldPecent": bonus},
     }
@@ -300,35 +363,88 @@ VEHICLES = [
                           AccelerationRate=2500, MaxMotorForce=450, theAbilityToBreak=120,
                           DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=2000,
                           OffsetCam=[8.5, 5])),
-    # Sports car: long, low, light, stiff springs and a fast motor.
+    # SUV: the pickup made heavier and softer, a roof rack on the bed; a gentle first upgrade.
+    Vehicle("SUV", art=SUV_ART, mass=75, wheel_mass=4.5, wheels=[(-90, -42), (92, -42)],
+            frequency=3.5, damping=0.6,
+            info=car_info("suv", "SUV", "越野旅行车，车顶还绑着行李箱。", (5, 6, 5, 4), 1200, 3,
+                          MaxFwdSpeed=-5200, AccelerationRate=2600,
+                          MaxMotorForce=540, theAbilityToBreak=160, DameOffWall=80,
+                          DameNormal1=80, DameNormal2=160, PlayerForce=2100,
+                          OffsetCam=[8.5, 5])),
+    # Sports car: long, low, light, stiff springs and a fast motor; nitro.
     Vehicle("SportCar", sx=1.08, art=SPORT_ART, mass=45, wheel_mass=3,
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.0, damping=0.8,
-            friction=1.1,
+            friction=1.1, skill="nitro", com=(0.3, -0.4),
             info=car_info("sportcar", "SportCar", "又快又轻，撞墙最狠。",
-                          (3, 3, 7, 9), 2500, 10, "sport_body", MaxFwdSpeed=-7000,
+                          (3, 3, 7, 9), 2500, 10, MaxFwdSpeed=-7000,
                           AccelerationRate=3600,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=140,
                           DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2200,
-                          OffsetCam=[10, 5])),
-    # Tank: heavy, four small wheels always driven, slow to build speed.
+                          OffsetCam=[10, 5], **nitro(2, 9000, 1.5, 25))),
+    # Tank: heavy, four small wheels always driven, slow to build speed; a cannon.
     Vehicle("Tank", sx=1.05, art=TANK_ART, mass=150, wheel_mass=8,
             wheels=[(-110, -50), (-40, -50), (40, -50), (110, -50)], wheel_radius=0.32,
-            frequency=7.0, damping=0.9, friction=1.2, com=(0, -0.3),
-            info=car_info("tank", "Tank", "履带装甲，很难撞散。", (9, 6, 8, 3),
-                          5000, 15, "tank_body", isTank=True, isHaveSpecialSkill=True,
-                          MaxFwdSpeed=-3600,
+            frequency=7.0, damping=0.9, friction=1.2, com=(0, -0.3), skill="cannon",
+            info=car_info("tank", "Tank", "履带装甲，很难撞散，还能开炮。", (9, 6, 8, 3),
+                          5000, 15, isTank=True, isHaveSpecialSkill=True,
+                          timeCownDownSpecialSkill=5, MaxFwdSpeed=-3600,
                           AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=900,
                           theAbilityToBreak=400, DameOffWall=150, DameNormal1=120,
-                          DameNormal2=260, NumberBullet=2, PlayerForce=1600,
+                          DameNormal2=260, NumberBullet=2, PlayerForce=2400,
                           OffsetCam=[8.5, 5.5])),
     Vehicle("MotorBike", art=BIKE_ART, mass=22, wheel_mass=2.5,
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.0,
-            damping=0.6, friction=1.1, com=(0.2, -0.3), motor=True,
+            damping=0.6, friction=1.1, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("motorbike", "MotorBike", "两个轮子没有门：你最先飞出去。",
-                          (2, 6, 5, 8), 1500, 5, "bike_body", isMotor=True, MaxFwdSpeed=-6400,
-                          AccelerationRate=3000, MaxMotorForce=65, theAbilityToBreak=90,
+                          (2, 6, 5, 8), 1500, 5, isMotor=True, MaxFwdSpeed=-6400,
+                          AccelerationRate=3000, MaxMotorForce=110, theAbilityToBreak=90,
                           DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=2400,
-                          OffsetCam=[8, 4.5])),
+                          OffsetCam=[8, 4.5], **nitro(2, 7500, 1.5, 20))),
+    # Jeep: grippy tyres on long, soft springs; a spare wheel on the bed.
+    Vehicle("JeepCar", art=JEEP_ART, mass=70, wheel_mass=5, wheels=[(-90, -42), (92, -42)],
+            wheel_radius=0.44, frequency=3.0, damping=0.5, friction=1.3, com=(0.3, -0.4),
+            info=car_info("jeep", "JeepCar", "吉普车，软悬挂，抓地力最好。", (6, 8, 6, 5), 2000, 7,
+                          MaxFwdSpeed=-5400, AccelerationRate=2800,
+                          MaxMotorForce=640, theAbilityToBreak=170, DameOffWall=90,
+                          DameNormal1=90, DameNormal2=170, PlayerForce=2300,
+                          OffsetCam=[8.5, 5])),
+    # Monster truck: a lift kit over giant, bouncy tyres on very soft springs; strong torque,
+    # so it climbs anything and hops over bumps.
+    Vehicle("MonterStruck", art=MONSTER_ART, mass=90, wheel_mass=9,
+            wheels=[(-100, -70), (100, -70)], wheel_radius=0.62, frequency=2.2, damping=0.25,
+            friction=1.4, bounciness=0.3, com=(0.3, -0.9), decals=[("monster_lift", -1)],
+            info=car_info("monstertruck", "MonterStruck", "怪兽卡车，巨轮一跳一跳地翻过一切。",
+                          (8, 9, 8, 4), 3500, 12, MaxFwdSpeed=-3600,
+                          AccelerationRate=2400, MaxMotorForce=900, theAbilityToBreak=300,
+                          DameOffWall=120, DameNormal1=120, DameNormal2=240, PlayerForce=2200,
+                          OffsetCam=[9, 6])),
+    # Superbike: the motorbike with a fairing, a stronger engine and a longer nitro.
+    Vehicle("SuperMotor", art=SUPERBIKE_ART, mass=26, wheel_mass=2.8,
+            wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.5,
+            damping=0.6, friction=1.15, com=(0.2, -0.3), motor=True, skill="nitro",
+            info=car_info("supermotor", "SuperMotor", "赛道摩托，整流罩和更长的氮气。",
+                          (3, 7, 8, 9), 7000, 18, isMotor=True,
+                          MaxFwdSpeed=-8000, AccelerationRate=3600, MaxMotorForce=125,
+                          theAbilityToBreak=100, DameOffWall=45, DameNormal1=45,
+                          DameNormal2=100, PlayerForce=2700, OffsetCam=[8.5, 4.5],
+                          **nitro(2, 10000, 2.0, 30))),
+    # Big rig: the heaviest wheeled vehicle, chrome stacks and a bull bar; hard to break up.
+    Vehicle("OptimusCar", art=RIG_ART, mass=120, wheel_mass=7, wheels=[(-90, -42), (92, -42)],
+            frequency=5.0, damping=0.8, friction=1.2, com=(0, -0.3), skill="nitro",
+            info=car_info("optimus", "OptimusCar", "重型卡车头，排气管冒着火星。", (9, 7, 9, 6),
+                          10000, 20, MaxFwdSpeed=-5000, AccelerationRate=2400,
+                          MaxMotorForce=1100, theAbilityToBreak=450, DameOffWall=200,
+                          DameNormal1=160, DameNormal2=320, PlayerForce=2600,
+                          OffsetCam=[9, 5.5], **nitro(3, 6000, 2.0, 20))),
+    # Dark car: the fastest roadster, the strongest nitro, and as fragile as it is fast.
+    Vehicle("DarkCar", sx=1.08, art=DARK_ART, mass=48, wheel_mass=3,
+            wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.5, damping=0.8,
+            friction=1.15, skill="nitro", com=(0.3, -0.4),
+            info=car_info("darkcar", "DarkCar", "暗夜跑车，最快也最脆。", (4, 5, 9, 9), 15000, 25,
+                          MaxFwdSpeed=-8000, AccelerationRate=4000,
+                          DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=150,
+                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2800,
+                          OffsetCam=[10.5, 5], **nitro(2, 12000, 2.0, 30))),
 ]
 
 

@@ -3,11 +3,13 @@
 #include "engine/scene/type_registry.hpp"
 #include "game/ragdoll/active_ragdoll.hpp"
 #include "game/ragdoll/player_controller.hpp"
+#include "game/ragdoll/player_skins_component.hpp"
 #include "game/ragdoll/stickman_control_rotate.hpp"
 #include "game/ragdoll/stickman_hand_control.hpp"
 #include "game/ragdoll/stickman_physics_controller.hpp"
 #include "game/ragdoll/stickman_physics_limb.hpp"
 #include "game/ragdoll/stickman_player.hpp"
+#include "game/ragdoll/stickman_player_skins_controller.hpp"
 
 namespace game {
 
@@ -24,6 +26,8 @@ void registerRagdollTypes(engine::TypeRegistry& types) {
     types.add<StickmanControlRotate>();
     types.add<StickmanGrabRocketController>();
     types.add<ActiveRagdoll>();
+    types.add<PlayerSkinsComponent>();
+    types.add<StickmanPlayerSkinsController>();
 }
 
 }  // namespace game

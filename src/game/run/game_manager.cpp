@@ -242,7 +242,8 @@ void GameManager::Intitial() {
         Arrow->transform().setPosition(_SimpleCar->GetPositionArrow());
     }
 
-    SpeSkill = nullptr;  // special skills come with their own component type
+    SpeSkill = Car ? Car->getComponent<AbsSpecialSkill>() : nullptr;
+    nitroUsed_ = false;
     PostEvent(*this, EventID::OnGetInfoCarforSpecialSkill, EventParam(info));
     PostEvent(*this, EventID::OnInitial);
 

@@ -11,6 +11,7 @@
 #include "game/core/persistent_singleton.hpp"
 #include "game/core/player_skins_objects_able.hpp"
 #include "game/run/game_state.hpp"
+#include "game/vehicles/abs_special_skill.hpp"
 
 namespace game {
 
@@ -138,7 +139,7 @@ public:
     bool OnoutCar = false;
     engine::Vec3 offset;
     // The vehicle's special-skill component and the level preview controller, when present.
-    engine::Ref<engine::Component> SpeSkill;
+    engine::Ref<AbsSpecialSkill> SpeSkill;
     bool isActiveAnimationSpecialSkill = false;
     engine::AssetRef<PlayerSkinsObjectsAble> MyPlayerSkin;
     engine::Ref<engine::Component> CameraCeni;
@@ -169,6 +170,7 @@ private:
     bool runSettled_ = false;
     bool trialEnded_ = false;
     bool previewSkipped_ = false;
+    bool nitroUsed_ = false;  // a non-tank skill fires once per run
     int pendingGold_ = 0;
     int paidGold_ = 0;
 };

@@ -127,6 +127,11 @@ void GameManager::SpeciallSkill() {
     std::shared_ptr<const CarsInfoObjectsAble> info = carInfo();
     if (info && info->isTank) {
         if (CountBullet < info->NumberBullet) {
+            if (!SpeSkill->CanFire()) {
+                // Cooling down or no shell: the skill logs the press, nothing is counted.
+                SpeSkill->SpecialSkill();
+                return;
+            }
             if (auto* sm = sound(engine())) {
                 sm->playEffect("Cannon+3");
             }
@@ -134,7 +139,7 @@ void GameManager::SpeciallSkill() {
             if (CountBullet == 2 && panelShown(&GUIManager::SpecialSkillLeftSplash)) {
                 fadePanel(&GUIManager::SpecialSkillLeftSplash, false);
             }
-            SpeSkill->gameObject().sendMessage("SpecialSkill");
+            SpeSkill->SpecialSkill();
             CheckHaveSpecialSkill();
         } else {
             if (panelShown(&GUIManager::SpecialSkillLeftSplash)) {
@@ -144,10 +149,15 @@ void GameManager::SpeciallSkill() {
         }
         return;
     }
-    if (isActiveAnimationSpecialSkill) {
+    if (isActiveAnimationSpecialSkill || nitroUsed_) {
+        return;
+    }
+    if (!SpeSkill->CanFire()) {
+        SpeSkill->SpecialSkill();  // logs the refusal
         return;
     }
     isActiveAnimationSpecialSkill = true;
+    nitroUsed_ = true;
     if (panelShown(&GUIManager::OptionSlash)) {
         fadePanel(&GUIManager::OptionSlash, false);
     }
@@ -155,12 +165,17 @@ void GameManager::SpeciallSkill() {
         fadePanel(&GUIManager::SpeedLine, true);
     }
     invoke("disableSpecialAnim", info ? info->timeBonusForce : 0.0f);
-    SpeSkill->gameObject().sendMessage("SpecialSkill");
+    SpeSkill->SpecialSkill();
+    // The burn drives the vehicle: it starts the run the way the run button does, so the
+    // vehicle's special pieces take their layer and the run button finds the run under way.
+    StartPlayerGame();
+    SetSpecialSkill(false);
 }
 
 void GameManager::CheckHaveSpecialSkill() {
     std::shared_ptr<const CarsInfoObjectsAble> info = carInfo();
-    const bool show = SpeSkill && info && (!info->isTank || CountBullet < info->NumberBullet);
+    const bool show =
+        SpeSkill && info && (info->isTank ? CountBullet < info->NumberBullet : !nitroUsed_);
     SetSpecialSkill(show);
 }
 

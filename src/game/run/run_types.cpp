@@ -6,6 +6,7 @@
 #include "engine/scene/type_registry.hpp"
 #include "game/camera/camera_follow.hpp"
 #include "game/level/bridge_wall.hpp"
+#include "game/ragdoll/stickman_skin_link.hpp"
 #include "game/run/btn_home.hpp"
 #include "game/run/cup_achievement.hpp"
 #include "game/run/finish_types.hpp"
@@ -111,7 +112,12 @@ void registerRunReport(engine::Engine& engine) {
         }
         const engine::Vec3 p = gm->Player->transform().position();
         const player_link::RunValues run = player_link::values(*gm);
-        out = {{"x", p.x}, {"y", p.y}, {"state", run.state}, {"isOutCar", run.isOutCar}};
+        const auto skin = stickman_skin::wornSkin(*gm->Player);
+        out = {{"x", p.x},
+               {"y", p.y},
+               {"state", run.state},
+               {"isOutCar", run.isOutCar},
+               {"skin", skin ? skin->object_key : std::string()}};
     });
     engine.setReportSection("vehicle", [e](nlohmann::json& out) {
         GameManager* gm = GameManager::InstanceIfExist(*e);

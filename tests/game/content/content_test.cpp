@@ -17,6 +17,7 @@
 #include "engine/engine.hpp"
 #include "engine/particles/particle_module.hpp"
 #include "engine/physics/box_collider2d.hpp"
+#include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/pose2d.hpp"
@@ -30,10 +31,14 @@
 #include "engine/ui/ui_types.hpp"
 #include "game/core/cars_info_objects_able.hpp"
 #include "game/core/load_from_resources.hpp"
+#include "game/core/player_skins_objects_able.hpp"
 #include "game/game_types.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/ragdoll/stickman_physics_controller.hpp"
+#include "game/vehicles/crazy_motor.hpp"
+#include "game/vehicles/motor_special_skill.hpp"
 #include "game/vehicles/simple_car_controller.hpp"
+#include "game/vehicles/tank_special_skill.hpp"
 #include "support/game_engine_test.hpp"
 #include "support/object_tree.hpp"
 
@@ -46,7 +51,9 @@ using game::CarsInfoObjectsAble;
 
 const std::vector<std::string> kParts = {"head", "Neck", "body", "hip", "HL1", "HL2", "HR1",
                                          "HR2",  "LL1",  "LL2",  "LR1", "LR2", "IT1", "IT2"};
-const std::vector<std::string> kVehicles = {"Standart", "MotorBike", "Tank", "SportCar"};
+const std::vector<std::string> kVehicles = {"Standart",   "MotorBike", "Tank",         "SportCar",
+                                            "SUV",        "JeepCar",   "MonterStruck", "SuperMotor",
+                                            "OptimusCar", "DarkCar"};
 
 float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -220,7 +227,12 @@ TEST_P(VehicleTemplate, DrivesRightOnItsMotorsWithWheelsAttached) {
         ASSERT_NE(w->joint(), nullptr) << "wheel joint intact";
         Vec2 anchor = engine::transformPoint2D(car.transform(), w->anchor());
         Vec2 wheel = engine::transformPoint2D(w->connectedBody()->transform(), {0, 0});
-        EXPECT_LT(distance(anchor, wheel), 0.3f) << "wheel stays on its axle";
+        // The springs may travel, by up to three quarters of the tyre (0.3 m on the pickup).
+        const auto* tyre =
+            w->connectedBody()->gameObject().getComponent<engine::CircleCollider2D>();
+        ASSERT_NE(tyre, nullptr);
+        const float radius = tyre->radius() * w->connectedBody()->transform().lossyScale().x;
+        EXPECT_LT(distance(anchor, wheel), 0.75f * radius) << "wheel stays on its axle";
     }
 }
 
@@ -253,6 +265,62 @@ TEST_F(ContentTest, CatalogueHasOneFreeStarterAndTheSpecialKinds) {
     EXPECT_TRUE(byName["MotorBike"]->isMotor);
     EXPECT_TRUE(byName["Tank"]->isTank);
     EXPECT_FALSE(byName["Standart"]->isMotor || byName["Standart"]->isTank);
+}
+
+TEST_F(ContentTest, OneVehiclePerKindWithTheSkillsItsEntryPromises) {
+    auto cars = engine_.resources().loadAll<CarsInfoObjectsAble>("Car/Carinfo");
+    std::set<game::VehicleType> kinds;
+    for (auto& c : cars) {
+        SCOPED_TRACE(c->name());
+        EXPECT_TRUE(kinds.insert(c->VType).second) << "one entry per kind";
+        GameObject& car = spawn("Car/CarPrebs/" + c->name());
+        const bool nitro = car.getComponent<game::MotorSpecialSkill>() != nullptr;
+        const bool cannon = car.getComponent<game::TankSpecialSkill>() != nullptr;
+        EXPECT_EQ(nitro || cannon, c->isHaveSpecialSkill);
+        EXPECT_EQ(cannon, c->isTank);
+        if (nitro) {
+            // A burn below the vehicle's own rate would slow it down.
+            EXPECT_GT(c->ForceSpecialSkillAccelerationRate, c->AccelerationRate);
+            EXPECT_GT(c->timeBonusForce, 0.0f);
+        }
+        EXPECT_EQ(car.getComponent<game::CrazyMotor>() != nullptr, c->isMotor);
+        if (c->isFree) {
+            EXPECT_EQ(c->_CarInfo.Prices, 0);
+        } else {
+            EXPECT_GT(c->_CarInfo.Prices, 0);
+        }
+        for (int stat :
+             {c->_CarInfo.Mass, c->_CarInfo.Supension, c->_CarInfo.power, c->_CarInfo.speed}) {
+            EXPECT_TRUE(stat >= 2 && stat <= 9) << stat;
+        }
+        engine_.destroy(car);
+    }
+    EXPECT_EQ(kinds.size(), 10u);
+    EXPECT_EQ(kinds.count(game::VehicleType::None), 0u);
+}
+
+TEST_F(ContentTest, OneOutfitPerSkinKindEachDressingEveryPart) {
+    auto skins = engine_.resources().loadAll<game::PlayerSkinsObjectsAble>("skins");
+    std::set<game::StickmanSkinsEnums> links;
+    int free = 0;
+    for (auto& s : skins) {
+        SCOPED_TRACE(s->object_key);
+        free += s->isFree ? 1 : 0;
+        if (!s->isFree && !s->isTempPlate) {
+            EXPECT_TRUE(links.insert(s->Link).second) << "one outfit per kind";
+            EXPECT_GT(s->price, 0);
+        }
+        EXPECT_TRUE(s->icon && s->Banner);
+        std::set<game::PlayerComponentID> dressed;
+        for (const game::SkinsCpn& part : s->Cpn) {
+            EXPECT_TRUE(part.SpriteCpn) << static_cast<int>(part.Component);
+            dressed.insert(part.Component);
+        }
+        EXPECT_EQ(dressed.size(), 14u);
+    }
+    EXPECT_EQ(free, 1);
+    EXPECT_EQ(links.size(), 7u);
+    EXPECT_EQ(links.count(game::StickmanSkinsEnums::none), 0u);
 }
 
 // ---- arrow ----

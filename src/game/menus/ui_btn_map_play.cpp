@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/log.hpp"
+#include "game/ads/constant.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "game/core/event_bus.hpp"
@@ -64,7 +65,7 @@ void UIBtnMapPlay::OnBtnSelectMapInfo(const EventParam& param) {
 
 void UIBtnMapPlay::Pressed() {
     // The button plays "click" itself.
-    channel_bridge::changeState(2);
+    channel_bridge::changeState(engine(), 2);
     if (!MapInfo || isLoading) {
         return;
     }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/log.hpp"
-#include "game/ads/constant.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "game/ads/constant.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/menus/ui_bg_select.hpp"

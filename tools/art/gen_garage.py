@@ -94,12 +94,18 @@ def tile_frame():
 
 
 def tab():
-    # A garage tab: a lipped frame with square bottom corners, tinted on or off.
+    # A garage tab: a lipped frame; the shown tab is white with a gold underline, the other
+    # one mist, sunk under an ink shade.
     w, h = 220, 76
-    b = rect(2, 2, w - 2, h, 20, fill="mist")
-    b += rect(2, 2, w - 2, h - 8, 20, fill="white")
-    b += rect(2, 2, w - 2, h, 20, stroke="ink", sw=S)
-    write("ui_tab", w, h, b, (0.5, 0.5))
+    on = rect(2, 2, w - 2, h - 2, 20, fill="mist")
+    on += rect(2, 2, w - 2, h - 10, 20, fill="white")
+    on += rect(30, h - 16, w - 30, h - 9, 3, fill="gold")
+    on += rect(2, 2, w - 2, h - 2, 20, stroke="ink", sw=S)
+    write("ui_tab", w, h, on, (0.5, 0.5))
+    off = rect(2, 2, w - 2, h - 2, 20, fill="mist")
+    off += rect(2, 2, w - 2, h - 2, 20, fill="ink", op=0.18)
+    off += rect(2, 2, w - 2, h - 2, 20, stroke="ink", sw=S)
+    write("ui_tab_off", w, h, off, (0.5, 0.5))
 
 
 def main():

@@ -169,7 +169,8 @@ def buy_button(ids, kind):
     if kind == "skin":
         coin_id = ids.take()
         b["children"].insert(0, node(ids, "CarShopImages", [
-            rect((26, 3), (52, 52), (0, 0.5), (0, 0.5)), image("ui_coin")], oid=coin_id))
+            rect((16, 3), (44, 44), (0, 0.5), (0, 0.5)), image("ui_coin")], oid=coin_id,
+            active=False))
         if has("UIBtnGoldBuySkin"):
             fields["CarShopImages"] = ref(coin_id)
             b["components"].append(comp("UIBtnGoldBuySkin", fields))
@@ -239,8 +240,8 @@ def panel(ids, close_bindings, name="ShopPn"):
         comps.append(comp("UIShopPn", {
             "BtnVehicle": ref(tab_car["id"], "UIImage"), "BtnAvatar": ref(tab_skin["id"], "UIImage"),
             "BGCarsPn": ref(cars["id"]), "BGAvatarPn": ref(skins["id"]),
-            "ImgVehicleOn": "ui_tab", "ImgVehicleOff": "ui_tab", "ImgOutfitOn": "ui_tab",
-            "ImgOutfitOff": "ui_tab", "BGImage": ref(frame_id, "UIImage"),
+            "ImgVehicleOn": "ui_tab", "ImgVehicleOff": "ui_tab_off", "ImgOutfitOn": "ui_tab",
+            "ImgOutfitOff": "ui_tab_off", "BGImage": ref(frame_id, "UIImage"),
             "VehicleColor": colour(WHITE), "AvatarColor": colour((0.93, 0.97, 1, 1))}))
     tree = node(ids, name, comps, [frame], oid=root_id, active=False)
     return tree, cars["id"], skins["id"], (tab_car["id"], tab_skin["id"])

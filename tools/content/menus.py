@@ -175,8 +175,8 @@ def start_screen_extras(ids, screen_id, children):
     enough = enough_panel(ids, screen_id)
     fields = {"ShopPn": ref(shop["id"]), "VehiclePn": ref(cars_id), "Outfitpn": ref(skins_id),
               "EnoughPn": ref(enough["id"]), "btnVehicle": ref(tabs[0], "UIImage"),
-              "btnOutfit": ref(tabs[1], "UIImage"), "vehicleon": "ui_tab", "vehicleoff": "ui_tab",
-              "outfiton": "ui_tab", "outfitoff": "ui_tab"}
+              "btnOutfit": ref(tabs[1], "UIImage"), "vehicleon": "ui_tab",
+              "vehicleoff": "ui_tab_off", "outfiton": "ui_tab", "outfitoff": "ui_tab_off"}
     return [garage_button, video, shop, enough, privacy_panel(ids)], fields
 
 
@@ -274,12 +274,12 @@ def map_panel(ids, screen_id):
                     pivot=(0, 1), color=CHARCOAL, align="middleLeft", outline=False)
     rows, texts, rewards = [], [], []
     for i in range(3):
-        row, t, rw = mission_row(ids, i + 1, -112 - 66 * i)
+        row, t, rw = mission_row(ids, i + 1, -106 - 60 * i)
         rows.append(row)
         texts.append(t)
         rewards.append(rw)
     price = obj(ids.take(), "Price", layer=UI_LAYER, components=[
-        rect((0, 8), (220, 56), (0.5, 1), (0.5, 0))], children=[
+        rect((0, 4), (220, 44), (0.5, 1), (0.5, 0))], children=[
         obj(ids.take(), "Coin", layer=UI_LAYER, components=[
             rect((0, 0), (48, 48), (0, 0.5), (0, 0.5)), image("ui_coin")]),
         obj(gold_id, "txtGold", layer=UI_LAYER, components=[

@@ -58,11 +58,16 @@ void UIShopPn::refresh() {
     if (UISkinContent* skins = UISkinContent::Instance(engine())) {
         skins->SetStateToSkinInfo();
     }
-    if (auto car = garage::equippedCar(engine())) {
-        PostEvent(*this, EventID::OnGetInfoCar, EventParam(car));
+    // The shown page only: a hidden page's labels start listening when it is first shown.
+    if (BGCarsPn && BGCarsPn->activeInHierarchy()) {
+        if (auto car = garage::equippedCar(engine())) {
+            PostEvent(*this, EventID::OnGetInfoCar, EventParam(car));
+        }
     }
-    if (auto skin = garage::equippedSkin(engine())) {
-        PostEvent(*this, EventID::OnGetInfoSkin, EventParam(skin));
+    if (BGAvatarPn && BGAvatarPn->activeInHierarchy()) {
+        if (auto skin = garage::equippedSkin(engine())) {
+            PostEvent(*this, EventID::OnGetInfoSkin, EventParam(skin));
+        }
     }
 }
 
@@ -82,6 +87,7 @@ void UIShopPn::showTab(bool vehicles) {
     if (BGAvatarPn) {
         BGAvatarPn->setActive(!vehicles);
     }
+    refreshPending_ = true;
 }
 
 void UIShopPn::BtnVehicle_Click() {

@@ -328,6 +328,8 @@ void GameManager::StartFromGas() {
     // Gas starts the run only from its beginning: a finished run is never reopened.
     if (_gameState == GameState::before_gameplay) {
         setgameState(GameState::gameplay);
+        // As from the run button: the garage opener goes with the run's start.
+        setOptionSplash(false);
     }
 }
 

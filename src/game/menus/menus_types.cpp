@@ -4,6 +4,7 @@
 #include "engine/scene/type_registry.hpp"
 #include "game/garage/garage_outfits.hpp"
 #include "game/garage/garage_panel.hpp"
+#include "game/garage/garage_report.hpp"
 #include "game/garage/garage_vehicles.hpp"
 #include "game/menus/bg_select_maps_info.hpp"
 #include "game/menus/btn_sound.hpp"
@@ -52,6 +53,7 @@ void registerMenuTypes(engine::Engine& engine) {
     types.add<UISkinInfo>();
     types.add<UIBtnSkinDetails>();
     types.add<UIBtnGoldBuySkin>();
+    registerGarageReport(engine);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kStartDelay = 0.02f;
 constexpr float kReadyScale = 1.25f;
+constexpr float kDialAlpha = 0.55f;
 
 void enableAnimator(const engine::Ref<engine::Animator>& animator, bool on) {
     if (animator) {
@@ -141,7 +142,8 @@ void UIBtnSpecialSkill::update() {
     // A wait of zero (or less) is ready at once.
     temp = waittime > 0.0f ? std::clamp(elapsed_ / waittime, 0.0f, 1.0f) : 1.0f;
     if (ImgCooldown) {
-        ImgCooldown->color = {1.0f, 1.0f, 1.0f, 1.0f};
+        // A light wedge over the button grows round as it recharges.
+        ImgCooldown->color = {1.0f, 1.0f, 1.0f, kDialAlpha};
         ImgCooldown->fillAmount = temp;
     }
     if (temp < 1.0f) {

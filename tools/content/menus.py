@@ -18,7 +18,7 @@ import scenery
 TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelectMapController",
          "UIBtnSelectMap", "BGSelectMapsInfo", "UIBtnMapPlay", "UIHUDStartScene", "OtherPP",
          "UINote", "btnUnlockMap", "UIBGBuyMap", "UISelectMapCheckBuyMap", "UINoteCheckBuymap",
-         "btnFreeTrial", "UIWatchVideoEnoughtpn"}
+         "btnFreeTrial", "UIWatchVideoEnoughtpn", "AddMoney"}
 
 TILE_TEMPLATE = "Prefabs/MapTile"
 FIRST_MAP = "Maps/LV0"
@@ -320,6 +320,42 @@ def map_panel(ids, screen_id):
                children=[header, heading] + rows + [trial, unlock, play])
 
 
+def add_money_button(ids):
+    """The "+" on the map screen's gold: opens the 5000-gold video panel."""
+    b = round_button(ids, "BtnAddMoney", "ui_icon_plus", GRASS, (6, 0), [], anchor=(0, 0.5),
+                     pivot=(1, 0.5), size=60)
+    if has("AddMoney"):
+        b["components"].append(comp("AddMoney", {"btn": ref(b["id"], "UIButton")}))
+    return b
+
+
+def add_money_panel():
+    """The template "Qor/AddMoney": a video for 5000 gold, or close. At most one is open."""
+    ids = Ids()
+    root_id = ids.take()
+    bind = (lambda m: [call(root_id, m)]) if has("AddMoney") else (lambda m: [])
+    box = obj(ids.take(), "Panel", layer=UI_LAYER, components=[
+        rect((0, 0), (600, 380)), image("ui_panel", raycast=True)], children=[
+        picture(ids, "Coin", "ui_coin", (0, -30), (110, 110), anchor=(0.5, 1), pivot=(0.5, 1)),
+        label(ids, "Title", "免费金币", 46, (0, 30), (500, 64), color=INK, outline=False),
+        label(ids, "Sub", "看一段视频，领取 5000 金币", 28, (0, -24), (520, 44), color=CHARCOAL,
+              outline=False),
+        wide_button(ids, "BtnAddMoneyWatch", "看视频 +5000", GOLD, (0, 34), 1.2,
+                    bind("OnAddMoneyClick"), anchor=(0.5, 0), pivot=(0.5, 0),
+                    icon="ui_icon_video", font=32),
+        round_button(ids, "BtnAddMoneyClose", "ui_icon_close", RED, (-4, -4), bind("OnClose"),
+                     anchor=(1, 1), size=72)])
+    comps = [comp("Canvas", {"scaleMode": "scaleWithScreenSize", "referenceResolution": [1280, 720],
+                             "matchWidthOrHeight": 0.5, "sortOrder": 40}),
+             comp("UIRect", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                             "anchoredPosition": [0, 0], "sizeDelta": [1280, 720]})]
+    if has("AddMoney"):
+        comps.append(comp("AddMoney", {}))
+    shade = obj(ids.take(), "Shade", layer=UI_LAYER, components=[
+        stretch(), plain(SHADE, raycast=True)], children=[box])
+    return template(obj(root_id, "AddMoney", layer=UI_LAYER, components=comps, children=[shade]))
+
+
 def buy_map_panel(ids, screen_id):
     """The purchase confirmation."""
     root_id = ids.take()
@@ -402,6 +438,7 @@ def map_canvas(ids):
                                          "BGBuyMap": ref(buy["id"]),
                                          "BGNotEnough": ref(not_enough["id"])}))
     gold = gold_display(ids, (-28, -28), (1, 1), (1, 1))
+    gold["children"].append(add_money_button(ids))
     gold["components"].append(comp("Animator", {"controller": garage.GOLD_SHAKE}))
     if has("UIBGGoldpn"):
         gold["components"].append(comp("UIBGGoldpn", {"Anim": ref(gold["id"], "Animator")}))
@@ -432,3 +469,4 @@ def generate(write):
     write("Scenes/MainGamePlay.json", build_menu())
     write("Scenes/SelectMap.json", build_map_screen())
     write(f"Resources/{TILE_TEMPLATE}.json", map_tile())
+    write("Resources/Qor/AddMoney.json", add_money_panel())

@@ -4,6 +4,7 @@
 #include "engine/scene/type_registry.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/constant.hpp"
+#include "game/ads/fb_manager.hpp"
 #include "game/ads/reward_offers.hpp"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerAdsTypes(engine::Engine& engine) {
     engine.types().add<AddMoney>();
     registerAdsReport(engine);
     registerChannelReport(engine);
+    FBManager::registerReport(engine);
 }
 
 }  // namespace game

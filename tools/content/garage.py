@@ -77,7 +77,8 @@ def grid(ids, content_type, tile_template):
     view_id = ids.take()
     return node(ids, "Grid", [rect((212, -108), (728, 470), (0.5, 1), (0.5, 1)),
                               comp("UIScrollRect", {"content": ref(content_id, "UIRect"),
-                                                    "viewport": ref(view_id, "UIRect")})],
+                                                    "viewport": ref(view_id, "UIRect")}),
+                              comp("UIRectMask", {})],
                 [content], oid=view_id)
 
 

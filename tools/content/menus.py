@@ -424,12 +424,21 @@ def map_canvas(ids):
     back_bindings = [call(screen_id, "back")] if has("UIBGSelect") else []
     back = wide_button(ids, "BtnBack", "返回", SKY, (28, -26), 0.9, back_bindings, anchor=(0, 1),
                        pivot=(0, 1), icon="ui_icon_back", font=36)
-    tiles = obj(ids.take(), "MapList", layer=UI_LAYER, components=[
-        rect((48, -30), (336, 440), (0, 0.5), (0, 0.5)),
+    list_id, view_id = ids.take(), ids.take()
+    map_list = obj(list_id, "MapList", layer=UI_LAYER, components=[
+        rect((0, 0), (336, 470), (0.5, 1), (0.5, 1)),
         comp("UILayoutGroup", {"direction": "vertical", "spacing": 24,
-                               "childAlignment": "upperCenter", "paddingTop": 24})])
+                               "childAlignment": "upperCenter", "paddingTop": 24,
+                               "paddingBottom": 24, "fitContent": True})])
     if has("UISelectMapController"):
-        tiles["components"].append(comp("UISelectMapController", {"PrefSelect": TILE_TEMPLATE}))
+        map_list["components"].append(comp("UISelectMapController",
+                                           {"PrefSelect": TILE_TEMPLATE}))
+    # Scrolled (and cut at its edges) once the maps outgrow the screen.
+    tiles = obj(view_id, "MapView", layer=UI_LAYER, components=[
+        rect((48, -44), (336, 470), (0, 0.5), (0, 0.5)),
+        comp("UIScrollRect", {"content": ref(list_id, "UIRect"),
+                              "viewport": ref(view_id, "UIRect")}),
+        comp("UIRectMask", {})], children=[map_list])
     loading = loading_panel(ids)
     buy, not_enough = buy_map_panel(ids, screen_id), not_enough_panel(ids, screen_id)
     comps = [stretch()]

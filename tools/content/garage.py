@@ -83,21 +83,21 @@ def grid(ids, content_type, tile_template):
 
 
 def stat_bar(ids, state, caption, icon, y):
-    """One statistic: icon, word, and ten segments the bar lights."""
+    """One statistic: icon and word, then the track whose ten segment images the bar lights
+    (the bar counts its own image first, then its children's)."""
     segments = []
     for i in range(SEGMENTS):
-        segments.append(node(ids, f"Seg{i + 1}", [rect((138 + i * 24, 0), (20, 18), (0, 0.5),
+        segments.append(node(ids, f"Seg{i + 1}", [rect((6 + i * 24, 0), (20, 18), (0, 0.5),
                                                        (0, 0.5)),
                                                   image("ui_bar_fill", GOLD)]))
-    comps = [rect((-565, y), (385, 28), (0.5, 1), (0, 0.5)), image("ui_bar_bg", (1, 1, 1, 0))]
+    track_comps = [rect((132, 0), (248, 26), (0, 0.5), (0, 0.5)), image("ui_bar_bg", CHARCOAL)]
     if has("UIHealCars"):
-        comps.append(comp("UIHealCars", {"_State": state}))
+        track_comps.append(comp("UIHealCars", {"_State": state}))
+    track = node(ids, "Track", track_comps, segments)
     children = [picture(ids, "Icon", icon, (0, 0), (28, 28), anchor=(0, 0.5), pivot=(0, 0.5)),
                 label(ids, "Word", caption, 22, (36, 1), (90, 28), anchor=(0, 0.5), pivot=(0, 0.5),
-                      color=INK, align="middleLeft", outline=False),
-                node(ids, "Track", [rect((132, 0), (248, 26), (0, 0.5), (0, 0.5)),
-                                    image("ui_bar_bg", CHARCOAL)])] + segments
-    return node(ids, f"Bar{state}", comps, children)
+                      color=INK, align="middleLeft", outline=False), track]
+    return node(ids, f"Bar{state}", [rect((-565, y), (385, 28), (0.5, 1), (0, 0.5))], children)
 
 
 def info_column(ids, kind):

@@ -169,6 +169,26 @@ TEST_F(GarageTest, LevelGarageEquipsABoughtVehicleBeforeTheRun) {
     EXPECT_EQ(money(), 1000);
 }
 
+// Each bar lights one segment per point of its statistic.
+TEST_F(GarageTest, StatisticBarsLightOneSegmentPerPoint) {
+    pressTile("motorbike");
+    const CarPtr bike = car("motorbike");
+    int lit[4] = {0, 0, 0, 0};
+    for (auto& o : engine_.objects()) {
+        auto* bar = o->alive() ? o->getComponent<game::UIHealCars>() : nullptr;
+        if (!bar || !o->activeInHierarchy()) {
+            continue;
+        }
+        for (size_t i = 1; i < bar->ImgList.size(); ++i) {
+            lit[static_cast<int>(bar->_State)] += bar->ImgList[i]->enabled() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(lit[0], bike->_CarInfo.speed);
+    EXPECT_EQ(lit[1], bike->_CarInfo.Mass);
+    EXPECT_EQ(lit[2], bike->_CarInfo.Supension);
+    EXPECT_EQ(lit[3], bike->_CarInfo.power);
+}
+
 // The showcase outfit is not on sale: it must never light the badge, whatever the gold.
 TEST(GarageBadge, AffordableCountsOnlyItemsOnSale) {
     auto prefs = engine::PrefStore::inMemory();

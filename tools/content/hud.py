@@ -15,7 +15,7 @@ from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, RED, SHADE, SKY, WHITE, cal
 
 # Game components this module writes (written only once the game registers them).
 TYPES = {"GUIManager", "btnHome", "btnRunGame", "FixButton", "ExitbtnFixWall", "SlideWall",
-         "ToggleWall", "UICupAchievement", "UIBtnSpecialSkill"}
+         "ToggleWall", "UICupAchievement", "UIBtnSpecialSkill", "UIWatchVideoEnoughtpn"}
 
 # Panels that start hidden; the GUI manager opens the rest when the level starts.
 HIDDEN = {"PauseSplash", "FixWallSplash", "ShopPn", "SpeedLine", "SpecialSkillLeftSplash",
@@ -253,10 +253,28 @@ def cup(ids):
 
 
 def not_enough(ids):
-    note = node(ids, "Notice", [rect((0, 0), (480, 120)), image("ui_button", RED)], [
-        picture(ids, "Coin", "ui_coin", (24, 4), (72, 72), anchor=(0, 0.5), pivot=(0, 0.5)),
-        label(ids, "Text", "金币不足", 44, (40, 4), (300, 70), shadow=True)])
-    return node(ids, "BGNotEnough", [stretch(), plain(SHADE)], [note], active=False)
+    """Not enough gold (a purchase after a trial, the level's garage): a video for 2000 gold,
+    or close."""
+    root_id, watch_id = ids.take(), ids.take()
+    watch_bindings = [call(watch_id, "watch")] if has("UIWatchVideoEnoughtpn") else []
+    watch = wide_button(ids, "BtnNotEnoughWatch", "看视频 +2000", GOLD, (0, 30), 1.1,
+                        watch_bindings, anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_icon_video",
+                        font=30)
+    watch["id"] = watch_id
+    if has("UIWatchVideoEnoughtpn"):
+        watch["components"].append(comp("UIWatchVideoEnoughtpn", {}))
+    close_id = ids.take()
+    close = round_button(ids, "BtnNotEnoughClose", "ui_icon_close", RED, (-4, -4),
+                         [call(close_id, "close")] if has("UIWatchVideoEnoughtpn") else [],
+                         anchor=(1, 1), size=68, oid=close_id)
+    if has("UIWatchVideoEnoughtpn"):
+        close["components"].append(comp("UIWatchVideoEnoughtpn", {}))
+    note = node(ids, "Notice", [rect((0, 0), (520, 300)), image("ui_panel", raycast=True)], [
+        picture(ids, "Coin", "ui_coin", (0, -24), (84, 84), anchor=(0.5, 1), pivot=(0.5, 1)),
+        label(ids, "Text", "金币不足", 44, (0, 20), (400, 64), color=RED, outline=False),
+        watch, close])
+    comps = [stretch(), plain(SHADE, raycast=True), comp("CanvasGroup", {"alpha": 1})]
+    return node(ids, "BGNotEnough", comps, [note], active=False, oid=root_id)
 
 
 # --- the finish helper's panels ---------------------------------------------------------

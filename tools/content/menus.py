@@ -80,7 +80,7 @@ def enough_panel(ids, screen_id):
     """The not-enough-gold notice: a video for 2000 gold, or close."""
     watch_id = ids.take()
     watch_bindings = [call(watch_id, "watch")] if has("UIWatchVideoEnoughtpn") else []
-    watch = wide_button(ids, "BtnEnoughWatch", "看视频 +2000", GOLD, (0, 40), 1.2, watch_bindings,
+    watch = wide_button(ids, "BtnEnoughWatch", "看视频 +2000", GOLD, (0, 28), 1.2, watch_bindings,
                         anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_icon_video", font=32)
     watch["id"] = watch_id
     if has("UIWatchVideoEnoughtpn"):
@@ -88,9 +88,9 @@ def enough_panel(ids, screen_id):
     close = round_button(ids, "BtnEnoughClose", "ui_icon_close", RED, (-4, -4),
                          hud_call(screen_id, "setButtonShop", s="back-iap-Enough"),
                          anchor=(1, 1), size=72)
-    note = label(ids, "Text", "金币不足", 52, (0, 40), (460, 80), color=RED, shadow=False,
+    note = label(ids, "Text", "金币不足", 52, (0, 56), (460, 80), color=RED, shadow=False,
                  outline=False)
-    sub = label(ids, "Sub", "看一段视频，立得 2000 金币", 28, (0, -20), (460, 50), color=INK,
+    sub = label(ids, "Sub", "看一段视频，立得 2000 金币", 28, (0, 2), (460, 50), color=INK,
                 outline=False)
     box = obj(ids.take(), "Panel", layer=UI_LAYER, components=[
         rect((0, 0), (560, 340)), image("ui_panel", raycast=True)], children=[

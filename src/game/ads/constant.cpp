@@ -44,7 +44,7 @@ void buildToast(engine::Engine& engine, Toast& toast) {
     engine::UIRect& pillRect = pill.addComponent<engine::UIRect>();
     pillRect.anchorMin = pillRect.anchorMax = {0.5f, 0.0f};
     pillRect.pivot = {0.5f, 0.0f};
-    pillRect.anchoredPosition = {0.0f, 150.0f};
+    pillRect.anchoredPosition = {0.0f, 40.0f};
     pillRect.sizeDelta = {560.0f, 76.0f};
     engine::UIImage& back = pill.addComponent<engine::UIImage>();
     back.setAnimatedSprite("ui_button");

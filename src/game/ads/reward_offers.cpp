@@ -13,6 +13,8 @@
 #include "game/core/economy.hpp"
 #include "game/menus/ui_bg_select.hpp"
 #include "game/menus/ui_hud_start_scene.hpp"
+#include "game/run/gui_manager.hpp"
+#include "game/ui/ui_fader.hpp"
 
 namespace game {
 
@@ -44,11 +46,15 @@ void UIBtnWatchvideo::BtnWatchVideo_Click() {
 }
 
 void UIWatchVideoEnoughtpn::reflect(engine::TypeBuilder& b) {
-    b.method("watch", &UIWatchVideoEnoughtpn::watch);
+    b.method("watch", &UIWatchVideoEnoughtpn::watch).method("close", &UIWatchVideoEnoughtpn::close);
 }
 
 void UIWatchVideoEnoughtpn::watch() {
     AdsManager::instance(engine())._ShowReward(RewardType::ForCoin);
+    close();
+}
+
+void UIWatchVideoEnoughtpn::close() {
     const std::string scene = engine().scenes().activeSceneName();
     if (scene == "MainGamePlay") {
         if (UIHUDStartScene* hud = UIHUDStartScene::instance(engine())) {
@@ -60,6 +66,9 @@ void UIWatchVideoEnoughtpn::watch() {
             screen->FadeAlpha(false, screen->BGBuyMap.get());
             screen->FadeAlpha(false, screen->BGNotEnough.get());
         }
+    } else if (GUIManager* gui = GUIManager::Instance(engine()); gui && gui->BGNotEnough) {
+        // A level's garage: close its notice.
+        fadePanel(engine(), false, gui->BGNotEnough.get());
     }
 }
 

@@ -36,6 +36,8 @@ public:
     static void reflect(engine::TypeBuilder& b);
 
     void watch();
+    // Closes the notice without a video.
+    void close();
 };
 
 // The add-gold button and the panel it opens: a channel video for 5000 gold. At most one

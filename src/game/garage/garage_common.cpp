@@ -7,8 +7,11 @@
 #include "game/core/load_from_resources.hpp"
 #include "game/core/localization_manager.hpp"
 #include "game/core/player_skins_objects_able.hpp"
+#include "game/menus/ui_hud_start_scene.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/gui_manager.hpp"
 #include "game/run/level_manager.hpp"
+#include "game/ui/ui_fader.hpp"
 
 namespace game::garage {
 
@@ -104,6 +107,16 @@ void equipSkinFlags(engine::Engine& engine, const PlayerSkinsObjectsAble& skin) 
             }
         }
     });
+}
+
+void showNotEnough(engine::Engine& engine) {
+    if (UIHUDStartScene* hud = UIHUDStartScene::instance(engine)) {
+        hud->SetEnoughPn(true);
+        return;
+    }
+    if (GUIManager* gui = GUIManager::Instance(engine); gui && gui->BGNotEnough) {
+        fadePanel(engine, true, gui->BGNotEnough.get());
+    }
 }
 
 std::shared_ptr<const CarsInfoObjectsAble> equippedCar(engine::Engine& engine) {

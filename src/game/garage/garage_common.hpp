@@ -37,6 +37,9 @@ const char* caption(bool bought, bool equipped);
 bool buyCar(engine::Engine& engine, const CarsInfoObjectsAble& car);
 bool buySkin(engine::Engine& engine, const PlayerSkinsObjectsAble& skin);
 
+// Opens the screen's not-enough-gold notice (with its video for gold).
+void showNotEnough(engine::Engine& engine);
+
 // The vehicle the garage shows first: the one a level would play.
 std::shared_ptr<const CarsInfoObjectsAble> equippedCar(engine::Engine& engine);
 std::shared_ptr<const PlayerSkinsObjectsAble> equippedSkin(engine::Engine& engine);

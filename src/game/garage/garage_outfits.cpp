@@ -484,6 +484,7 @@ void UIBtnGoldBuySkin::BuySkin() {
         garage::playSound(engine(), "no_money");
         PostEvent(*this, EventID::OnChangeAnimationWhenNotEnought);
         UnLock = true;
+        garage::showNotEnough(engine());
         return;
     }
     garage::playSound(engine(), "purchase");

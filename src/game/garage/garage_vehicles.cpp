@@ -548,6 +548,7 @@ void UIBtnGold::BuyCar() {
         PostEvent(*this, EventID::OnChangeAnimationWhenNotEnought);
         UnLock = true;
         Constant::instance(engine()).showTip("金币不足");
+        garage::showNotEnough(engine());
         return;
     }
     garage::playSound(engine(), "purchase");

@@ -1,6 +1,7 @@
 #include "game/ads/constant.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,62 @@ void buildToast(engine::Engine& engine, Toast& toast) {
     toast.label = &text;
 }
 
+// The stand-in's video: a dim screen with the seconds left, over everything, while a watched
+// video plays.
+struct VideoOverlay final : public engine::EngineModule {
+    engine::Ref<engine::GameObject> root;
+    engine::Ref<engine::UIText> label;
+};
+
+VideoOverlay& overlayOf(engine::Engine& engine) {
+    if (VideoOverlay* v = engine.module<VideoOverlay>()) {
+        return *v;
+    }
+    auto made = std::make_unique<VideoOverlay>();
+    VideoOverlay& v = *made;
+    engine.addModule(std::move(made));
+    return v;
+}
+
+void buildOverlay(engine::Engine& engine, VideoOverlay& overlay) {
+    engine::GameObject& root = engine.createObject("ChannelVideo");
+    engine.dontDestroyOnLoad(root);
+    root.addComponent<engine::Canvas>().sortOrder = 190;
+    engine::GameObject& shade = engine.createObject("Shade", &root.transform());
+    engine::UIRect& shadeRect = shade.addComponent<engine::UIRect>();
+    shadeRect.anchorMin = {0.0f, 0.0f};
+    shadeRect.anchorMax = {1.0f, 1.0f};
+    // Catches the pointer: nothing behind a playing video can be pressed.
+    shade.addComponent<engine::UIImage>().color = {0.137f, 0.153f, 0.2f, 0.85f};
+    engine::GameObject& textObject = engine.createObject("Text", &shade.transform());
+    engine::UIRect& textRect = textObject.addComponent<engine::UIRect>();
+    textRect.anchorMin = textRect.anchorMax = {0.5f, 0.5f};
+    textRect.sizeDelta = {900.0f, 120.0f};
+    engine::UIText& text = textObject.addComponent<engine::UIText>();
+    text.font = "Alibaba-Bold";
+    text.fontSize = 48;
+    text.wrap = false;
+    text.outline = true;
+    text.raycastTarget = false;
+    overlay.root = &root;
+    overlay.label = &text;
+}
+
+void showOverlay(engine::Engine& engine, double secondsLeft) {
+    VideoOverlay& overlay = overlayOf(engine);
+    if (secondsLeft <= 0.0) {
+        if (overlay.root) {
+            overlay.root->setActive(false);
+        }
+        return;
+    }
+    if (!overlay.root) {
+        buildOverlay(engine, overlay);
+    }
+    overlay.root->setActive(true);
+    overlay.label->text = "视频播放中… " + std::to_string(static_cast<int>(std::ceil(secondsLeft)));
+}
+
 void showToast(engine::Engine& engine, const std::string& text) {
     Toast& toast = toastOf(engine);
     if (!toast.root) {
@@ -111,6 +168,14 @@ void Constant::finishVideo() {
 }
 
 void Constant::afterLateUpdate() {
+    if (!pending_.empty() || engine_.module<VideoOverlay>()) {
+        const double now = engine_.time().unscaledTimeExact();
+        double last = 0.0;
+        for (double t : pending_) {
+            last = std::max(last, t - now);
+        }
+        showOverlay(engine_, last);
+    }
     if (!pending_.empty()) {
         const double now = engine_.time().unscaledTimeExact();
         std::vector<double> due;

@@ -71,6 +71,20 @@ TEST_F(StartOffersTest, SwitchingToAMissingPanelKeepsTheStartScreen) {
     EXPECT_EQ(game::Constant::instance(engine_).states().size(), states + 2);
 }
 
+// The play button's dot: some locked map is affordable (LV1 costs 2000).
+TEST_F(StartOffersTest, PlayBadgeLightsWhileALockedMapIsAffordable) {
+    game::Economy::instance(engine_)->setMoney(1999);
+    open("MainGamePlay");
+    EXPECT_FALSE(shown("Note"));
+    game::Economy::instance(engine_)->setMoney(2000);
+    frames(1);
+    EXPECT_TRUE(shown("Note"));
+    engine_.prefs().setInt("Maps_断崖飞跃_lv1", 1);
+    game::Economy::instance(engine_)->setMoney(2001);
+    frames(1);
+    EXPECT_FALSE(shown("Note"));
+}
+
 TEST_F(StartOffersTest, ConsentIsAskedOncePerLaunch) {
     open("MainGamePlay");
     EXPECT_TRUE(shown("PrivacyPanel"));

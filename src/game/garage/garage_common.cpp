@@ -43,16 +43,9 @@ std::string displayName(engine::Engine& engine, const std::string& assetName) {
     return shown ? *shown : assetName;
 }
 
-const char* caption(bool bought, bool equipped) {
-    if (bought && equipped) {
-        return kEquipped;
-    }
-    return bought ? kEquip : kBuy;
-}
-
 namespace {
 
-template <class Item, class Flags>
+template <class Flags>
 bool buy(engine::Engine& engine, int price, Flags&& setFlags) {
     Economy* economy = Economy::instance(engine);
     if (!economy || economy->money() < price) {
@@ -69,14 +62,14 @@ bool buy(engine::Engine& engine, int price, Flags&& setFlags) {
 }  // namespace
 
 bool buyCar(engine::Engine& engine, const CarsInfoObjectsAble& car) {
-    return buy<CarsInfoObjectsAble>(engine, car._CarInfo.Prices, [&] {
+    return buy(engine, car._CarInfo.Prices, [&] {
         car.setisBuyed(engine.prefs(), true);
         equipCarFlags(engine, car);
     });
 }
 
 bool buySkin(engine::Engine& engine, const PlayerSkinsObjectsAble& skin) {
-    return buy<PlayerSkinsObjectsAble>(engine, skin.price, [&] {
+    return buy(engine, skin.price, [&] {
         skin.setIsbuyed(engine.prefs(), true);
         equipSkinFlags(engine, skin);
     });

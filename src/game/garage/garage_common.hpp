@@ -11,13 +11,9 @@ namespace game {
 class CarsInfoObjectsAble;
 class PlayerSkinsObjectsAble;
 
-// What the garage's screens share: the caption texts, where the garage acts (the start screen
-// or a level before its run), sounds, and the shown name of an item.
+// What the garage's screens share: where the garage acts (the start screen or a level before
+// its run), sounds, purchases, and the shown name of an item.
 namespace garage {
-
-inline constexpr const char* kEquip = "装备";
-inline constexpr const char* kEquipped = "已装备";
-inline constexpr const char* kBuy = "购买";
 
 // The garage acts on the showcase (true) or on the level's vehicle and stickman (false).
 bool inMenu(engine::Engine& engine);
@@ -27,9 +23,6 @@ void playSound(engine::Engine& engine, std::string_view clip);
 int gold(engine::Engine& engine);
 // The localised name of a catalogue asset ("SportCar" -> "跑车"), else the asset's own name.
 std::string displayName(engine::Engine& engine, const std::string& assetName);
-
-// The caption for an item by its flags: bought and equipped, bought, or not bought.
-const char* caption(bool bought, bool equipped);
 
 // Buys atomically: the item's flags and the lower balance land in one store transaction, so a
 // crash between them neither loses the gold nor gives the item away. False (nothing changed)

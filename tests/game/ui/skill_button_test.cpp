@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/scene/type_registry.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/core/core_state.hpp"
 #include "game/game_types.hpp"
+#include "game/menus/menu_test_support.hpp"
+#include "game/run/game_manager.hpp"
 #include "game/ui/ui_btn_special_skill.hpp"
 #include "support/log_capture.hpp"
 
@@ -63,6 +66,58 @@ TEST(SkillButton, PressWhileCoolingDownOnlyLogs) {
     button.SpecialSkill();
     EXPECT_TRUE(log.contains("dang nap dan"));
     EXPECT_FALSE(button.Canpush);
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for a vehicle's skill: counts the shots it is asked for.
+class FakeSkill final : public engine::Component {
+    RAGDRIVE_TYPE(FakeSkill, engine::Component)
+
+public:
+    static void reflect(engine::TypeBuilder& b) {
+        b.method("SpecialSkill", &FakeSkill::SpecialSkill);
+    }
+    void SpecialSkill() { ++shots; }
+    int shots = 0;
+};
+
+class SkillButtonInLevel : public menu_test::MenuTest {
+protected:
+    void SetUp() override {
+        engine_.types().add<FakeSkill>();
+        engine_.prefs().setInt("Car_isBuyedtank", 1);
+        open("LV0");
+        gm_ = game::GameManager::InstanceIfExist(engine_);
+        ASSERT_NE(gm_, nullptr);
+        ASSERT_TRUE(gm_->carInfo() && gm_->carInfo()->isTank);
+        skill_ = &gm_->Car->addComponent<FakeSkill>();
+        gm_->SpeSkill = skill_;
+        gm_->CheckHaveSpecialSkill();
+        frames(1);
+        ASSERT_TRUE(shown("SpecialSkillLeftSplash"));
+        button_ = named("BtnSpecialSkill")->getComponent<game::UIBtnSpecialSkill>();
+    }
+    game::GameManager* gm_ = nullptr;
+    FakeSkill* skill_ = nullptr;
+    game::UIBtnSpecialSkill* button_ = nullptr;
+};
+
+// The tank's button fires once it has cooled down, then cools down again before the next.
+TEST_F(SkillButtonInLevel, TankFiresAfterItsCooldownAndWaitsAgain) {
+    ASSERT_TRUE(click("BtnSpecialSkill"));
+    EXPECT_EQ(skill_->shots, 0);
+    seconds(gm_->carInfo()->timeCownDownSpecialSkill + 0.1);
+    EXPECT_TRUE(button_->Canpush);
+    ASSERT_TRUE(click("BtnSpecialSkill"));
+    EXPECT_EQ(skill_->shots, 1);
+    EXPECT_FALSE(button_->Canpush);
+    menu_test::LogCapture log;
+    ASSERT_TRUE(click("BtnSpecialSkill"));
+    EXPECT_TRUE(log.contains("dang nap dan"));
+    EXPECT_EQ(skill_->shots, 1);
 }
 
 }  // namespace

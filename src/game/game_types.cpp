@@ -1,6 +1,7 @@
 #include "game/game_types.hpp"
 
 #include "engine/engine.hpp"
+#include "game/ads/ads_types.hpp"
 #include "game/core/core_types.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/gallery/gallery_director.hpp"
@@ -21,6 +22,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerGameUiTypes(engine);
     registerMenuTypes(engine);
     registerGalleryTypes(engine.types());
+    registerAdsTypes(engine);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 """Writes every sprite of assets/Sprites. Run: python3 gen_all.py"""
 import gen_car
 import gen_finish
+import gen_garage
 import gen_hud
 import gen_level
 import gen_loading
@@ -19,6 +20,7 @@ if __name__ == "__main__":
     gen_hud.main()
     gen_finish.main()
     gen_menus.main()
+    gen_garage.main()
     gen_scenery.main()
     gen_skins.main()
     print(car)

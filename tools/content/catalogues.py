@@ -1,4 +1,4 @@
-"""The outfit catalogue ("skins") and the map record of LV0 ("Maps")."""
+"""The outfit catalogue ("skins") and the map records ("Maps")."""
 
 from content_common import data_asset
 from stickman import PARTS
@@ -48,3 +48,14 @@ def generate(write):
     write("Resources/Maps/LV0.json", data_asset("MapsInfoScriptObjectAble", {
         "IDMAP": "lv0", "ID": 0, "MapName": "新手坡道", "IsFree": True, "MapImage": "map_lv0",
         "MapMission": "Maps/Missions/LV0", "Prices": 10000}))
+
+    # The second map: locked until bought (or tried once for a video).
+    write("Resources/Maps/Missions/LV1.json", data_asset("MissionOnMapScriptObjectAble", {
+        "ID": "lv1",
+        "MissionMap": {"Mission1": "飞出 150 米", "Mission2": "飞出 220 米",
+                       "Mission3": "飞出 300 米", "MissionVal1": 20, "MissionVal2": 40,
+                       "MissionVal3": 60},
+        "ListMissionChild": [{}, {}, {}]}))
+    write("Resources/Maps/LV1.json", data_asset("MapsInfoScriptObjectAble", {
+        "IDMAP": "lv1", "ID": 1, "MapName": "断崖飞跃", "IsFree": False, "MapImage": "map_lv0",
+        "LockImage": "ui_icon_lock", "MapMission": "Maps/Missions/LV1", "Prices": 2000}))

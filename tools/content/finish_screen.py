@@ -209,7 +209,7 @@ def x2popup(ids, game_manager_id):
         wide_button(ids, "BtnX2PopupBack", "直接领取", SKY, (-130, -110), 0.95,
                     [call(game_manager_id, "x2PopupBack")], font=34),
         wide_button(ids, "BtnX2PopupWatch", "翻倍领取", GOLD, (130, -110), 0.95,
-                    [call(game_manager_id, "x2GoldClick")], icon="ui_coin", font=34,
+                    [call(game_manager_id, "x2PopupVideo")], icon="ui_coin", font=34,
                     icon_docked=False)]
     extra = []
     if has("UIx2popup"):

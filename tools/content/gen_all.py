@@ -19,6 +19,7 @@ import arrow  # noqa: E402
 import catalogues  # noqa: E402
 import effects  # noqa: E402
 import finish_screen  # noqa: E402
+import garage  # noqa: E402
 import hud  # noqa: E402
 import level0  # noqa: E402
 import loading_scene  # noqa: E402
@@ -38,7 +39,7 @@ content_common.GAME_TYPES.update({
     "PlayerSkinsComponent", "StickmanPlayerSkinsController",
     "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
-for _module in (hud, finish_screen, loading_scene, menus):
+for _module in (hud, finish_screen, loading_scene, menus, garage):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 
@@ -57,6 +58,7 @@ def main():
     menus.generate(write)
     sandbox.generate(write)
     catalogues.generate(write)
+    garage.generate(write)
     for path in written:
         print(os.path.relpath(path, content_common.ASSETS))
 

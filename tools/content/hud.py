@@ -8,13 +8,14 @@ GUI manager's field that holds them, so scripted clicks and the run report read 
 
 from content_common import comp, has, obj, ref
 import finish_screen
+import garage
 from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, RED, SHADE, SKY, WHITE, call, canvas,
                     gold_display, image, label, node, object_id, picture, plain, rect,
                     round_button, sound_toggle, stretch, text, wide_button)
 
 # Game components this module writes (written only once the game registers them).
 TYPES = {"GUIManager", "btnHome", "btnRunGame", "FixButton", "ExitbtnFixWall", "SlideWall",
-         "ToggleWall", "UICupAchievement"}
+         "ToggleWall", "UICupAchievement", "UIBtnSpecialSkill", "UIWatchVideoEnoughtpn"}
 
 # Panels that start hidden; the GUI manager opens the rest when the level starts.
 HIDDEN = {"PauseSplash", "FixWallSplash", "ShopPn", "SpeedLine", "SpecialSkillLeftSplash",
@@ -56,8 +57,9 @@ def home_bar(ids, home_id):
     return node(ids, "btnHomeSplash", comps, children, oid=home_id)
 
 
-def option_panel(ids):
-    """Top right: the gold balance and the wall-fixing button."""
+def option_panel(ids, home_id):
+    """Top right: the gold balance, the garage (before the run only: this panel fades out when
+    the run starts) and the wall-fixing button."""
     fix_id = ids.take()
     bindings = [call(fix_id, "FixWallButtonAction")] if has("FixButton") else []
     fix = round_button(ids, "BtnFixWall", "ui_icon_wall", SKY, (0, 0), bindings,
@@ -65,8 +67,16 @@ def option_panel(ids):
     fix["id"] = fix_id
     if has("FixButton"):
         fix["components"].append(comp("FixButton", {}))
-    gold = gold_display(ids, (-104, 0), (1, 0.5), (1, 0.5))
-    return node(ids, "OptionSlash", [rect((-24, -22), (400, 88), (1, 1), (1, 1))], [gold, fix])
+    shop = round_button(ids, "BtnShop", "ui_icon_shop", GOLD, (-100, 0),
+                        home_calls(home_id, "SetOffShopPn", v=True), anchor=(1, 0.5),
+                        pivot=(1, 0.5), size=88)
+    shop["children"].append(garage.badge(ids, "UICheckBuy", True, True, pos=(-8, -8)))
+    gold = gold_display(ids, (-204, 0), (1, 0.5), (1, 0.5))
+    gold["components"].append(comp("Animator", {"controller": garage.GOLD_SHAKE}))
+    if has("UIBGGoldpn"):
+        gold["components"].append(comp("UIBGGoldpn", {"Anim": ref(gold["id"], "Animator")}))
+    return node(ids, "OptionSlash", [rect((-24, -22), (500, 88), (1, 1), (1, 1))],
+                [gold, shop, fix])
 
 
 def bottom_controls(ids):
@@ -184,16 +194,10 @@ def fix_wall_screen(ids):
                 active=False)
 
 
-def shop_stand_in(ids, home_id):
-    close = wide_button(ids, "BtnCloseShop", "返回", SKY, (0, 36), 0.9,
-                        home_calls(home_id, "SetOffShopPn", v=False), anchor=(0.5, 0),
-                        pivot=(0.5, 0), font=36)
-    note = label(ids, "Note", "关卡内商店尚未开放\n请在主菜单的车库购买车辆", 30, (0, 10),
-                 (520, 120), color=INK, outline=False)
-    note["components"][1]["fields"]["wrap"] = True
-    box = panel_frame(ids, "ShopPanel", "商店", (600, 360), [note, close], title_color=GOLD)
-    return node(ids, "ShopPn", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})],
-                [box], active=False)
+def level_garage(ids, home_id):
+    """The garage a level opens before its run; closing it brings the run controls back."""
+    tree, _, _, _ = garage.panel(ids, home_calls(home_id, "SetOffShopPn", v=False))
+    return tree
 
 
 def speed_lines(ids):
@@ -202,8 +206,31 @@ def speed_lines(ids):
 
 
 def skill_button(ids, gm_id):
-    bindings = [call(gm_id, "SpeciallSkill")] if gm_id is not None else []
-    b = round_button(ids, "BtnSpecialSkill", "ui_icon_skill", RED, (0, 0), bindings, size=132)
+    """The special-skill button: the ring spins and the dial fills while it recharges, then the
+    ring grows and the button pulses."""
+    if not has("UIBtnSpecialSkill"):
+        bindings = [call(gm_id, "SpeciallSkill")] if gm_id is not None else []
+        b = round_button(ids, "BtnSpecialSkill", "ui_icon_skill", RED, (0, 0), bindings, size=132)
+        return node(ids, "SpecialSkillLeftSplash", [rect((116, 290), (132, 132), (0, 0), (0, 0)),
+                                                    comp("CanvasGroup", {"alpha": 1})], [b],
+                    active=False)
+    button_id, ring_id, dial_id, text_id = ids.take(), ids.take(), ids.take(), ids.take()
+    ring = node(ids, "ArrowCircle", [rect((0, 0), (160, 160)), image("ui_skill_ring"),
+                                     comp("Animator", {"controller": "Anim/SkillRing"})],
+                oid=ring_id)
+    dial = node(ids, "ImgCooldown", [rect((0, 0), (132, 132)),
+                                     image("ui_cooldown_disc", (1, 1, 1, 0), fillMethod="radial360",
+                                           fillAmount=0)], oid=dial_id)
+    icon = picture(ids, "Icon", "ui_icon_skill", (0, 8), (84, 84))
+    caption = node(ids, "TxtCoolDown", [rect((0, -44), (120, 34)), text("", 26, shadow=True)],
+                   oid=text_id)
+    comps = [rect((0, 0), (132, 132)), image("ui_button_round", RED, raycast=True),
+             comp("UIButton", {"onClick": [call(button_id, "SpecialSkill")]}),
+             comp("Animator", {"controller": "Anim/SkillReady"}),
+             comp("UIBtnSpecialSkill", {"ArrowCircle": ref(ring_id),
+                                        "ImgCooldown": ref(dial_id, "UIImage"),
+                                        "TxtCoolDown": ref(text_id, "UIText")})]
+    b = node(ids, "BtnSpecialSkill", comps, [ring, dial, icon, caption], oid=button_id)
     return node(ids, "SpecialSkillLeftSplash", [rect((116, 290), (132, 132), (0, 0), (0, 0)),
                                                 comp("CanvasGroup", {"alpha": 1})], [b],
                 active=False)
@@ -227,10 +254,28 @@ def cup(ids):
 
 
 def not_enough(ids):
-    note = node(ids, "Notice", [rect((0, 0), (480, 120)), image("ui_button", RED)], [
-        picture(ids, "Coin", "ui_coin", (24, 4), (72, 72), anchor=(0, 0.5), pivot=(0, 0.5)),
-        label(ids, "Text", "金币不足", 44, (40, 4), (300, 70), shadow=True)])
-    return node(ids, "BGNotEnough", [stretch(), plain(SHADE)], [note], active=False)
+    """Not enough gold (a purchase after a trial, the level's garage): a video for 2000 gold,
+    or close."""
+    root_id, watch_id = ids.take(), ids.take()
+    watch_bindings = [call(watch_id, "watch")] if has("UIWatchVideoEnoughtpn") else []
+    watch = wide_button(ids, "BtnNotEnoughWatch", "看视频 +2000", GOLD, (0, 30), 1.1,
+                        watch_bindings, anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_icon_video",
+                        font=30)
+    watch["id"] = watch_id
+    if has("UIWatchVideoEnoughtpn"):
+        watch["components"].append(comp("UIWatchVideoEnoughtpn", {}))
+    close_id = ids.take()
+    close = round_button(ids, "BtnNotEnoughClose", "ui_icon_close", RED, (-4, -4),
+                         [call(close_id, "close")] if has("UIWatchVideoEnoughtpn") else [],
+                         anchor=(1, 1), size=68, oid=close_id)
+    if has("UIWatchVideoEnoughtpn"):
+        close["components"].append(comp("UIWatchVideoEnoughtpn", {}))
+    note = node(ids, "Notice", [rect((0, 0), (520, 300)), image("ui_panel", raycast=True)], [
+        picture(ids, "Coin", "ui_coin", (0, -24), (84, 84), anchor=(0.5, 1), pivot=(0.5, 1)),
+        label(ids, "Text", "金币不足", 44, (0, 20), (400, 64), color=RED, outline=False),
+        watch, close])
+    comps = [stretch(), plain(SHADE, raycast=True), comp("CanvasGroup", {"alpha": 1})]
+    return node(ids, "BGNotEnough", comps, [note], active=False, oid=root_id)
 
 
 # --- the finish helper's panels ---------------------------------------------------------
@@ -259,13 +304,13 @@ def canvas_and_panels(ids, gm_id=None):
     panels = {
         "botomButton": bottom_controls(ids),
         "btnHomeSplash": home_bar(ids, home_id),
-        "OptionSlash": option_panel(ids),
+        "OptionSlash": option_panel(ids, home_id),
         "SpeedLine": speed_lines(ids),
         "SpecialSkillLeftSplash": skill_button(ids, gm_id),
         "BtnSkip": skip_button(ids, home_id),
         "CupAchievement": cup(ids),
         "FixWallSplash": fix_wall_screen(ids),
-        "ShopPn": shop_stand_in(ids, home_id),
+        "ShopPn": level_garage(ids, home_id),
         "BGNotEnough": not_enough(ids),
     }
     finish = finish_panels(ids, gm_id)

@@ -9,7 +9,7 @@ import json
 import math
 import os
 
-from content_common import (ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
+from content_common import (placeholder_scene, ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
                             comp, has, obj, polygon, r, ref, rotate, sprite, vec)
 import hud
 import scenery
@@ -222,12 +222,17 @@ def build():
     return {"format": 1, "objects": objects}
 
 
-GAME_SCENES = ["MainGamePlay", "Loading", "SelectMap", "LV0"]
+# "LV" + n sits at build index n + 3: restart, rate-us, the goal multiplier and the preview
+# flag all count on it, so every level slot up to the last is listed before the test scenes.
+LAST_LEVEL = 19
+LEVELS = [f"LV{n}" for n in range(LAST_LEVEL + 1)]
+GAME_SCENES = ["MainGamePlay", "Loading", "SelectMap"] + LEVELS
 
 
 def build_list():
-    """The game's scenes first (build indices 0-3), then the engine's own test scenes: those
-    already listed in the build list keep their order, Sandbox is always there."""
+    """The game's scenes first (build indices 0-22: menus, then LV0-LV19), then the engine's
+    own test scenes: those already listed in the build list keep their order, Sandbox is always
+    there."""
     path = os.path.join(ASSETS, "Scenes", "build.json")
     others = []
     if os.path.exists(path):
@@ -240,4 +245,9 @@ def build_list():
 
 def generate(write):
     write("Scenes/LV0.json", build())
+    # Until their levels are built: LV1 (a locked map) plays LV0's road, the later slots only
+    # hold their build index.
+    write("Scenes/LV1.json", build())
+    for name in LEVELS[2:]:
+        write(f"Scenes/{name}.json", placeholder_scene(name))
     write("Scenes/build.json", {"format": 1, "scenes": build_list()})

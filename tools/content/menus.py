@@ -8,13 +8,17 @@ keep their shape from 4:3 to 21:9.
 
 from content_common import Ids, comp, has, obj, ref, sprite, template, vec
 from ui_kit import (CHARCOAL, GOLD, GRASS, INK, MIST, RED, SHADE, SKY, UI_LAYER, WHITE, button,
+                    picture, round_button,
                     call, canvas, gold_display, image, label, plain, rect, sound_toggle, stretch,
                     text, wide_button)
+import garage
 import level0
 import scenery
 
 TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelectMapController",
-         "UIBtnSelectMap", "BGSelectMapsInfo", "UIBtnMapPlay"}
+         "UIBtnSelectMap", "BGSelectMapsInfo", "UIBtnMapPlay", "UIHUDStartScene", "OtherPP",
+         "UINote", "btnUnlockMap", "UIBGBuyMap", "UISelectMapCheckBuyMap", "UINoteCheckBuymap",
+         "btnFreeTrial", "UIWatchVideoEnoughtpn", "AddMoney"}
 
 TILE_TEMPLATE = "Prefabs/MapTile"
 FIRST_MAP = "Maps/LV0"
@@ -40,8 +44,140 @@ def menu_canvas(ids):
     comps = [stretch()]
     if has("UIStartScene"):
         comps.append(comp("UIStartScene", {}))
+    extra_children, hud_fields = start_screen_extras(ids, screen_id, children)
+    children += extra_children
+    if has("UIHUDStartScene"):
+        comps.append(comp("UIHUDStartScene", hud_fields))
     screen = obj(screen_id, "UIStartScene", layer=UI_LAYER, components=comps, children=children)
     return canvas(ids, [screen])
+
+
+# --- the start menu's garage, offers and consent -----------------------------------------
+
+def hud_call(screen_id, method, **value):
+    if not has("UIHUDStartScene"):
+        return []
+    if "s" in value:
+        return [call(screen_id, method, "string", stringValue=value["s"])]
+    if "v" in value:
+        return [call(screen_id, method, "bool", boolValue=value["v"])]
+    return [call(screen_id, method)]
+
+
+def play_badge(ids):
+    """The dot on the play button while a locked map is affordable."""
+    note_id = ids.take()
+    comps = [rect((-14, -14), (40, 40), (1, 1), (0.5, 0.5))]
+    note = obj(ids.take(), "Note", layer=UI_LAYER, active=False, components=[
+        stretch(), image("ui_button_round", RED)], children=[
+        label(ids, "Mark", "!", 28, (0, 1), (30, 36), shadow=False)])
+    if has("UINoteCheckBuymap"):
+        comps.append(comp("UINoteCheckBuymap", {"note": ref(note["id"])}))
+    return obj(note_id, "UINoteCheckBuymap", layer=UI_LAYER, components=comps, children=[note])
+
+
+def enough_panel(ids, screen_id):
+    """The not-enough-gold notice: a video for 2000 gold, or close."""
+    watch_id = ids.take()
+    watch_bindings = [call(watch_id, "watch")] if has("UIWatchVideoEnoughtpn") else []
+    watch = wide_button(ids, "BtnEnoughWatch", "看视频 +2000", GOLD, (0, 28), 1.2, watch_bindings,
+                        anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_icon_video", font=32)
+    watch["id"] = watch_id
+    if has("UIWatchVideoEnoughtpn"):
+        watch["components"].append(comp("UIWatchVideoEnoughtpn", {}))
+    close = round_button(ids, "BtnEnoughClose", "ui_icon_close", RED, (-4, -4),
+                         hud_call(screen_id, "setButtonShop", s="back-iap-Enough"),
+                         anchor=(1, 1), size=72)
+    note = label(ids, "Text", "金币不足", 52, (0, 56), (460, 80), color=RED, shadow=False,
+                 outline=False)
+    sub = label(ids, "Sub", "看一段视频，立得 2000 金币", 28, (0, 2), (460, 50), color=INK,
+                outline=False)
+    box = obj(ids.take(), "Panel", layer=UI_LAYER, components=[
+        rect((0, 0), (560, 340)), image("ui_panel", raycast=True)], children=[
+        picture(ids, "Coin", "ui_coin", (0, -14), (96, 96), anchor=(0.5, 1), pivot=(0.5, 0.5)),
+        note, sub, watch, close])
+    return obj(ids.take(), "EnoughPn", layer=UI_LAYER, active=False, components=[
+        stretch(), plain(SHADE, raycast=True), comp("CanvasGroup", {"alpha": 1})], children=[box])
+
+
+def privacy_panel(ids):
+    """The consent popup, with the privacy and agreement windows it opens."""
+    root_id, panel_id, ysz_id, qd_id = ids.take(), ids.take(), ids.take(), ids.take()
+    ysz_close_id, qd_close_id = ids.take(), ids.take()
+
+    def window(oid, close_id, title, body):
+        t = text(body, 24, color=INK, align="upperLeft", outline=False)
+        t["fields"]["wrap"] = True
+        close = round_button(ids, "Close", "ui_icon_close", RED, (-4, -4), [], anchor=(1, 1),
+                             size=64)
+        close["id"] = close_id
+        return obj(oid, title[0], layer=UI_LAYER, active=False, components=[
+            rect((0, 0), (760, 480)), image("ui_panel", raycast=True)], children=[
+            label(ids, "Title", title[1], 36, (0, -40), (600, 50), color=INK, outline=False,
+                  anchor=(0.5, 1)),
+            obj(ids.take(), "Body", layer=UI_LAYER, components=[
+                rect((0, -30), (660, 330)), t]), close])
+
+    ysz = window(ysz_id, ysz_close_id, ("YSZCWindows", "隐私政策"),
+                 "本游戏只在本机保存你的进度和设置，不收集、不上传任何个人信息。视频奖励由游戏内的"
+                 "离线服务提供，不联网。")
+    qd = window(qd_id, qd_close_id, ("QDWindows", "用户协议"),
+                "欢迎游玩布偶飞车。游戏中的金币、车辆和服装只用于游戏之内，不能兑换现实财物。"
+                "请合理安排游戏时间。")
+    pp_calls = (lambda m: [call(root_id, m)]) if has("OtherPP") else (lambda m: [])
+    body = text("欢迎来到布偶飞车！开始之前，请阅读并同意《隐私政策》和《用户协议》。", 28,
+                color=INK, align="upperLeft", outline=False)
+    body["fields"]["wrap"] = True
+    panel = obj(panel_id, "PrivacyPanel", layer=UI_LAYER, components=[
+        stretch(), plain(SHADE, raycast=True)], children=[
+        obj(ids.take(), "Box", layer=UI_LAYER, components=[
+            rect((0, 0), (720, 440)), image("ui_panel", raycast=True)], children=[
+            label(ids, "Title", "隐私与协议", 40, (0, -44), (500, 56), color=INK, outline=False,
+                  anchor=(0.5, 1)),
+            obj(ids.take(), "Body", layer=UI_LAYER, components=[rect((0, 30), (600, 130)), body]),
+            wide_button(ids, "BtnPrivacyText", "隐私政策", SKY, (-140, -40), 0.8,
+                        pp_calls("OnPrivacy"), font=30),
+            wide_button(ids, "BtnAgreementText", "用户协议", SKY, (140, -40), 0.8,
+                        pp_calls("OnQD"), font=30),
+            wide_button(ids, "YesButon", "同意", GRASS, (140, 40), 0.9, pp_calls("YesButon"),
+                        anchor=(0.5, 0), pivot=(0.5, 0), font=36),
+            wide_button(ids, "NoButon", "不同意", CHARCOAL, (-140, 40), 0.9, pp_calls("NoButon"),
+                        anchor=(0.5, 0), pivot=(0.5, 0), font=36)]),
+        ysz, qd])
+    comps = [stretch()]
+    if has("OtherPP"):
+        comps.append(comp("OtherPP", {
+            "PrivacyPanel": ref(panel_id), "YSZCWindows": ref(ysz_id),
+            "CloseYSZ": ref(ysz_close_id, "UIButton"), "QDWindows": ref(qd_id),
+            "CloseQD": ref(qd_close_id, "UIButton")}))
+    return obj(root_id, "OtherPP", layer=UI_LAYER, components=comps, children=[panel])
+
+
+def start_screen_extras(ids, screen_id, children):
+    """The garage and free-gold buttons, the gold panel's "+", the badge on the play button,
+    and the overlays (garage, not-enough notice, consent): (objects, UIHUDStartScene fields)."""
+    for child in children:
+        if child["name"] == "BtnPlay":
+            child["children"].append(play_badge(ids))
+        if child["name"] == "GoldPanel":
+            child["children"].append(round_button(
+                ids, "BtnAddGold", "ui_icon_plus", GRASS, (-6, 0), hud_call(
+                    screen_id, "SetEnoughPn", v=True), anchor=(1, 0.5), pivot=(0, 0.5), size=60))
+    shop_bindings = hud_call(screen_id, "setButtonShop", s="Shop")
+    garage_button = wide_button(ids, "BtnGarage", "车库", SKY, (36, 56), 1.15, shop_bindings,
+                                anchor=(0, 0), pivot=(0, 0), icon="ui_icon_shop", font=42)
+    garage_button["children"].append(garage.badge(ids, "UICheckBuy", True, True, pos=(-10, -10)))
+    video_bindings = [call(screen_id, "BtnWatchVideo_Click")] if has("UIStartScene") else []
+    video = wide_button(ids, "BtnWatchVideo", "+2000", GOLD, (-36, 56), 1.15, video_bindings,
+                        anchor=(1, 0), pivot=(1, 0), icon="ui_icon_video", font=42)
+    shop, cars_id, skins_id, tabs = garage.panel(
+        ids, hud_call(screen_id, "setButtonShop", s="back"))
+    enough = enough_panel(ids, screen_id)
+    fields = {"ShopPn": ref(shop["id"]), "VehiclePn": ref(cars_id), "Outfitpn": ref(skins_id),
+              "EnoughPn": ref(enough["id"]), "btnVehicle": ref(tabs[0], "UIImage"),
+              "btnOutfit": ref(tabs[1], "UIImage"), "vehicleon": "ui_tab",
+              "vehicleoff": "ui_tab_off", "outfiton": "ui_tab", "outfitoff": "ui_tab_off"}
+    return [garage_button, video, shop, enough, privacy_panel(ids)], fields
 
 
 def build_menu():
@@ -80,8 +216,7 @@ def map_tile():
         rect((0, 10), (272, 40), (0.5, 0), (0.5, 0)), text("", 30, color=INK, outline=False)])
     lock = obj(lock_id, "BGLock", layer=UI_LAYER, active=False, components=[
         stretch(), image("ui_button", SHADE)],
-        children=[obj(lock_icon_id, "ImgLock", layer=UI_LAYER, components=[
-            rect((0, 14), (88, 88)), image("ui_icon_lock")])])
+        children=[map_lock(ids, lock_icon_id)])
     comps = [rect((0, 0), (300, 224)), image("ui_button", MIST, raycast=True), button()]
     if has("UIBtnSelectMap"):
         comps.append(comp("UIBtnSelectMap", {
@@ -92,6 +227,17 @@ def map_tile():
     root = obj(root_id, "MapTile", layer=UI_LAYER, components=comps,
                children=[outline, frame, picture, number, name, lock])
     return template(root)
+
+
+def map_lock(ids, icon_id):
+    """The padlock of a locked tile; it wiggles while the gold would open it."""
+    comps = [rect((0, 14), (88, 88)), image("ui_icon_lock"),
+             comp("Animator", {"controller": "Anim/MapLock"})]
+    if has("UISelectMapCheckBuyMap"):
+        comps.append(comp("UISelectMapCheckBuyMap", {"imglock": ref(icon_id),
+                                                     "anim": ref(icon_id, "Animator")}))
+    price = label(ids, "LockHint", "解锁", 26, (0, -58), (160, 36), shadow=True)
+    return obj(icon_id, "ImgLock", layer=UI_LAYER, components=comps, children=[price])
 
 
 # --- the map screen ----------------------------------------------------------------------
@@ -130,12 +276,12 @@ def map_panel(ids, screen_id):
                     pivot=(0, 1), color=CHARCOAL, align="middleLeft", outline=False)
     rows, texts, rewards = [], [], []
     for i in range(3):
-        row, t, rw = mission_row(ids, i + 1, -112 - 66 * i)
+        row, t, rw = mission_row(ids, i + 1, -106 - 60 * i)
         rows.append(row)
         texts.append(t)
         rewards.append(rw)
     price = obj(ids.take(), "Price", layer=UI_LAYER, components=[
-        rect((0, 8), (220, 56), (0.5, 1), (0.5, 0))], children=[
+        rect((0, 4), (220, 44), (0.5, 1), (0.5, 0))], children=[
         obj(ids.take(), "Coin", layer=UI_LAYER, components=[
             rect((0, 0), (48, 48), (0, 0.5), (0, 0.5)), image("ui_coin")]),
         obj(gold_id, "txtGold", layer=UI_LAYER, components=[
@@ -153,10 +299,14 @@ def map_panel(ids, screen_id):
     unlock["id"] = unlock_id
     unlock["active"] = False
     unlock["children"].append(price)
+    if has("btnUnlockMap"):
+        unlock["components"].append(comp("btnUnlockMap", {"MyButton": ref(unlock_id, "UIButton")}))
     trial = wide_button(ids, "BtnFreeTrial", "免费试玩", SKY, (36, 30), 0.9, [], anchor=(0, 0),
                         pivot=(0, 0), font=32)
     trial["id"] = trial_id
     trial["active"] = False
+    if has("btnFreeTrial"):
+        trial["components"].append(comp("btnFreeTrial", {"MyButton": ref(trial_id, "UIButton")}))
     comps = [rect((-36, -30), (560, 440), (1, 0.5), (1, 0.5)), image("ui_panel", WHITE)]
     if has("BGSelectMapsInfo"):
         fields = {"MyMapInfo": FIRST_MAP}
@@ -170,6 +320,96 @@ def map_panel(ids, screen_id):
         comps.append(comp("BGSelectMapsInfo", fields))
     return obj(panel_id, "BGSelectMapsInfo", layer=UI_LAYER, components=comps,
                children=[header, heading] + rows + [trial, unlock, play])
+
+
+def add_money_button(ids):
+    """The "+" on the map screen's gold: opens the 5000-gold video panel."""
+    b = round_button(ids, "BtnAddMoney", "ui_icon_plus", GRASS, (6, 0), [], anchor=(0, 0.5),
+                     pivot=(1, 0.5), size=60)
+    if has("AddMoney"):
+        b["components"].append(comp("AddMoney", {"btn": ref(b["id"], "UIButton")}))
+    return b
+
+
+def add_money_panel():
+    """The template "Qor/AddMoney": a video for 5000 gold, or close. At most one is open."""
+    ids = Ids()
+    root_id = ids.take()
+    bind = (lambda m: [call(root_id, m)]) if has("AddMoney") else (lambda m: [])
+    box = obj(ids.take(), "Panel", layer=UI_LAYER, components=[
+        rect((0, 0), (600, 380)), image("ui_panel", raycast=True)], children=[
+        picture(ids, "Coin", "ui_coin", (0, -30), (110, 110), anchor=(0.5, 1), pivot=(0.5, 1)),
+        label(ids, "Title", "免费金币", 46, (0, 30), (500, 64), color=INK, outline=False),
+        label(ids, "Sub", "看一段视频，领取 5000 金币", 28, (0, -24), (520, 44), color=CHARCOAL,
+              outline=False),
+        wide_button(ids, "BtnAddMoneyWatch", "看视频 +5000", GOLD, (0, 34), 1.2,
+                    bind("OnAddMoneyClick"), anchor=(0.5, 0), pivot=(0.5, 0),
+                    icon="ui_icon_video", font=32),
+        round_button(ids, "BtnAddMoneyClose", "ui_icon_close", RED, (-4, -4), bind("OnClose"),
+                     anchor=(1, 1), size=72)])
+    comps = [comp("Canvas", {"scaleMode": "scaleWithScreenSize", "referenceResolution": [1280, 720],
+                             "matchWidthOrHeight": 0.5, "sortOrder": 40}),
+             comp("UIRect", {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                             "anchoredPosition": [0, 0], "sizeDelta": [1280, 720]})]
+    if has("AddMoney"):
+        comps.append(comp("AddMoney", {}))
+    shade = obj(ids.take(), "Shade", layer=UI_LAYER, components=[
+        stretch(), plain(SHADE, raycast=True)], children=[box])
+    return template(obj(root_id, "AddMoney", layer=UI_LAYER, components=comps, children=[shade]))
+
+
+def buy_map_panel(ids, screen_id):
+    """The purchase confirmation."""
+    root_id = ids.take()
+    bind = (lambda m: [call(root_id, m)]) if has("UIBGBuyMap") else (lambda m: [])
+    box = obj(ids.take(), "Panel", layer=UI_LAYER, components=[
+        rect((0, 0), (600, 320)), image("ui_panel", raycast=True)], children=[
+        picture(ids, "Lock", "ui_icon_lock", (0, -20), (96, 96), anchor=(0.5, 1), pivot=(0.5, 1)),
+        label(ids, "Question", "确定解锁这张地图吗？", 38, (0, 10), (540, 60), color=INK,
+              outline=False),
+        wide_button(ids, "BtnBuyMapOk", "解锁", GOLD, (130, 34), 0.9, bind("BtnOk"),
+                    anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_coin", font=36),
+        wide_button(ids, "BtnBuyMapClose", "取消", SKY, (-130, 34), 0.9, bind("BtnClose"),
+                    anchor=(0.5, 0), pivot=(0.5, 0), font=36)])
+    comps = [stretch(), plain(SHADE, raycast=True), comp("CanvasGroup", {"alpha": 1})]
+    if has("UIBGBuyMap"):
+        comps.append(comp("UIBGBuyMap", {}))
+    return obj(root_id, "BGBuyMap", layer=UI_LAYER, active=False, components=comps,
+               children=[box])
+
+
+def not_enough_panel(ids, screen_id):
+    """Not enough gold for the map: how many 500-gold portions are missing, and a video."""
+    root_id, note_id, number_id, watch_id = ids.take(), ids.take(), ids.take(), ids.take()
+    close_bindings = ([call(screen_id, "SetBGNotEnough", "bool", boolValue=False)]
+                      if has("UIBGSelect") else [])
+    watch_bindings = [call(watch_id, "watch")] if has("UIWatchVideoEnoughtpn") else []
+    watch = wide_button(ids, "BtnNotEnoughWatch", "看视频 +2000", GOLD, (0, 34), 1.15,
+                        watch_bindings, anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_icon_video",
+                        font=32)
+    watch["id"] = watch_id
+    if has("UIWatchVideoEnoughtpn"):
+        watch["components"].append(comp("UIWatchVideoEnoughtpn", {}))
+    note = obj(note_id, "Note", layer=UI_LAYER, components=[rect((0, -4), (420, 56))], children=[
+        label(ids, "Still", "还差", 34, (-120, 0), (90, 50), color=INK, outline=False),
+        obj(number_id, "textnumber", layer=UI_LAYER, components=[
+            rect((-40, 0), (70, 56)), text("1", 44, color=RED, outline=False)]),
+        label(ids, "Times", "×", 34, (10, 0), (40, 50), color=INK, outline=False),
+        picture(ids, "Coin", "ui_coin", (56, 0), (44, 44)),
+        label(ids, "Portion", "500", 34, (120, 0), (90, 50), color=GOLD)])
+    box = obj(ids.take(), "Panel", layer=UI_LAYER, components=[
+        rect((0, 0), (600, 360)), image("ui_panel", raycast=True)], children=[
+        label(ids, "Title", "金币不足", 48, (0, -40), (500, 70), color=RED, outline=False,
+              anchor=(0.5, 1)),
+        note, watch,
+        round_button(ids, "BtnNotEnoughClose", "ui_icon_close", RED, (-4, -4), close_bindings,
+                     anchor=(1, 1), size=72)])
+    comps = [stretch(), plain(SHADE, raycast=True), comp("CanvasGroup", {"alpha": 1})]
+    if has("UINote"):
+        comps.append(comp("UINote", {"textnumber": ref(number_id, "UIText"),
+                                     "Note": ref(note_id)}))
+    return obj(root_id, "BGNotEnough", layer=UI_LAYER, active=False, components=comps,
+               children=[box])
 
 
 def loading_panel(ids):
@@ -186,19 +426,35 @@ def map_canvas(ids):
     back_bindings = [call(screen_id, "back")] if has("UIBGSelect") else []
     back = wide_button(ids, "BtnBack", "返回", SKY, (28, -26), 0.9, back_bindings, anchor=(0, 1),
                        pivot=(0, 1), icon="ui_icon_back", font=36)
-    tiles = obj(ids.take(), "MapList", layer=UI_LAYER, components=[
-        rect((48, -30), (336, 440), (0, 0.5), (0, 0.5)),
+    list_id, view_id = ids.take(), ids.take()
+    map_list = obj(list_id, "MapList", layer=UI_LAYER, components=[
+        rect((0, 0), (336, 470), (0.5, 1), (0.5, 1)),
         comp("UILayoutGroup", {"direction": "vertical", "spacing": 24,
-                               "childAlignment": "upperCenter", "paddingTop": 24})])
+                               "childAlignment": "upperCenter", "paddingTop": 24,
+                               "paddingBottom": 24, "fitContent": True})])
     if has("UISelectMapController"):
-        tiles["components"].append(comp("UISelectMapController", {"PrefSelect": TILE_TEMPLATE}))
+        map_list["components"].append(comp("UISelectMapController",
+                                           {"PrefSelect": TILE_TEMPLATE}))
+    # Scrolled (and cut at its edges) once the maps outgrow the screen.
+    tiles = obj(view_id, "MapView", layer=UI_LAYER, components=[
+        rect((48, -44), (336, 470), (0, 0.5), (0, 0.5)),
+        comp("UIScrollRect", {"content": ref(list_id, "UIRect"),
+                              "viewport": ref(view_id, "UIRect")}),
+        comp("UIRectMask", {})], children=[map_list])
     loading = loading_panel(ids)
+    buy, not_enough = buy_map_panel(ids, screen_id), not_enough_panel(ids, screen_id)
     comps = [stretch()]
     if has("UIBGSelect"):
-        comps.append(comp("UIBGSelect", {"LoaddingPn": ref(loading["id"])}))
+        comps.append(comp("UIBGSelect", {"LoaddingPn": ref(loading["id"]),
+                                         "BGBuyMap": ref(buy["id"]),
+                                         "BGNotEnough": ref(not_enough["id"])}))
+    gold = gold_display(ids, (-28, -28), (1, 1), (1, 1))
+    gold["children"].append(add_money_button(ids))
+    gold["components"].append(comp("Animator", {"controller": garage.GOLD_SHAKE}))
+    if has("UIBGGoldpn"):
+        gold["components"].append(comp("UIBGGoldpn", {"Anim": ref(gold["id"], "Animator")}))
     screen = obj(screen_id, "BGSelect", layer=UI_LAYER, components=comps, children=[
-        title, back, gold_display(ids, (-28, -28), (1, 1), (1, 1)), tiles,
-        map_panel(ids, screen_id), loading])
+        title, back, gold, tiles, map_panel(ids, screen_id), buy, not_enough, loading])
     return canvas(ids, [screen])
 
 
@@ -224,3 +480,4 @@ def generate(write):
     write("Scenes/MainGamePlay.json", build_menu())
     write("Scenes/SelectMap.json", build_map_screen())
     write(f"Resources/{TILE_TEMPLATE}.json", map_tile())
+    write("Resources/Qor/AddMoney.json", add_money_panel())

@@ -113,6 +113,11 @@ struct PrefStore::Impl {
     std::set<std::string, std::less<>> unsavedDeletes;
     bool unsavedClear = false;
     bool failing = false;
+    // Open transaction depth and whether a write inside it failed.
+    int txDepth = 0;
+    bool txFailed = false;
+    std::vector<std::string> txKeys;
+    std::vector<std::string> txDeletes;
 
     Check connect(const std::string& sqlitePath);
     Check load();
@@ -130,6 +135,9 @@ struct PrefStore::Impl {
     sqlite::Status deleteRow(std::string_view key);
     void writeFailed(const sqlite::Status& s);
     void retryUnsaved();
+    void begin();
+    void commit();
+    void rollback();
 };
 
 Check PrefStore::Impl::connect(const std::string& sqlitePath) {
@@ -250,6 +258,17 @@ void PrefStore::Impl::set(std::string_view key, In v) {
     if (!db) {
         return;
     }
+    if (txDepth > 0) {
+        txKeys.push_back(it->first);
+        if (!txFailed && !failing) {
+            sqlite::Status s = writeRow(it->first, it->second.value);
+            txFailed = !s.ok();
+            if (txFailed) {
+                writeFailed(s);
+            }
+        }
+        return;
+    }
     if (failing) {
         retryUnsaved();
         return;
@@ -276,6 +295,17 @@ void PrefStore::Impl::erase(std::string_view key) {
         return;
     }
     // Runs even for keys the cache lacks: the file may hold an unreadable row under it.
+    if (txDepth > 0) {
+        txDeletes.emplace_back(key);
+        if (!txFailed && !failing) {
+            sqlite::Status s = deleteRow(key);
+            txFailed = !s.ok();
+            if (txFailed) {
+                writeFailed(s);
+            }
+        }
+        return;
+    }
     if (failing) {
         unsavedDeletes.emplace(key);
         retryUnsaved();
@@ -359,6 +389,62 @@ void PrefStore::Impl::retryUnsaved() {
     failing = false;
     log::info("prefs: saving to " + label + " works again; wrote " + std::to_string(written) +
               " pending change(s)");
+}
+
+void PrefStore::Impl::begin() {
+    txFailed = false;
+    txKeys.clear();
+    txDeletes.clear();
+    if (!db || failing) {
+        // Nothing reaches the file now; the changes join the pending ones, which are retried
+        // in one transaction.
+        return;
+    }
+    sqlite::Status s = sqlite::exec(db.get(), "BEGIN IMMEDIATE");
+    if (!s.ok()) {
+        txFailed = true;
+        writeFailed(s);
+    }
+}
+
+void PrefStore::Impl::commit() {
+    if (!db) {
+        return;
+    }
+    if (!txFailed && !failing) {
+        sqlite::Status s = sqlite::exec(db.get(), "COMMIT");
+        if (s.ok()) {
+            for (const std::string& key : txKeys) {
+                if (auto it = cache.find(key); it != cache.end()) {
+                    it->second.saved = true;
+                }
+            }
+            txKeys.clear();
+            txDeletes.clear();
+            return;
+        }
+        writeFailed(s);
+    }
+    rollback();
+    retryUnsaved();
+}
+
+void PrefStore::Impl::rollback() {
+    if (db && !sqlite3_get_autocommit(db.get())) {
+        sqlite::exec(db.get(), "ROLLBACK");
+    }
+    // The file has none of the transaction's changes: all of them wait for the retry.
+    for (const std::string& key : txKeys) {
+        if (auto it = cache.find(key); it != cache.end()) {
+            it->second.saved = false;
+        }
+    }
+    for (std::string& key : txDeletes) {
+        unsavedDeletes.insert(std::move(key));
+    }
+    txKeys.clear();
+    txDeletes.clear();
+    failing = true;
 }
 
 PrefStore::PrefStore(Key) : impl_(std::make_unique<Impl>()) {}
@@ -451,6 +537,25 @@ void PrefStore::deleteKey(std::string_view key) {
 
 void PrefStore::deleteAll() {
     impl_->eraseAll();
+}
+
+void PrefStore::transaction(const std::function<void()>& writes) {
+    Impl& impl = *impl_;
+    if (impl.txDepth > 0) {
+        writes();
+        return;
+    }
+    impl.begin();
+    impl.txDepth = 1;
+    try {
+        writes();
+    } catch (...) {
+        impl.txDepth = 0;
+        impl.commit();
+        throw;
+    }
+    impl.txDepth = 0;
+    impl.commit();
 }
 
 std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {

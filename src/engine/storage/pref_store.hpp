@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
+    // Runs `writes` as one commit: the file holds either all of its changes or none of them,
+    // even when the process dies half-way. Nested calls join the outer one. A commit the file
+    // refuses keeps the changes in memory and retries them, still together, with later writes.
+    void transaction(const std::function<void()>& writes);
     // Every key with its typed value, sorted by key (for reports).
     std::vector<std::pair<std::string, Value>> all() const;
 

@@ -37,13 +37,16 @@ int Economy::money() {
 }
 
 void Economy::setMoney(int value) {
-    if (money() < value) {
-        if (StorageLocal* storage = StorageLocal::instance(engine())) {
-            storage->setBestGold(value);
+    // The best and the balance agree in the file, whatever stops the game between them.
+    engine().prefs().transaction([&] {
+        if (money() < value) {
+            if (StorageLocal* storage = StorageLocal::instance(engine())) {
+                storage->setBestGold(value);
+            }
         }
-    }
-    _money = value;
-    engine().prefs().setInt(storage_keys::money, value);
+        _money = value;
+        engine().prefs().setInt(storage_keys::money, value);
+    });
     PostEvent(*this, EventID::OnChangeGold);
 }
 

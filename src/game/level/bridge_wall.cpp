@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_slider.hpp"
 #include "engine/ui/ui_toggle.hpp"
+#include "game/ads/fb_manager.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/barriers.hpp"
 #include "game/run/game_manager.hpp"
@@ -202,8 +203,10 @@ void ToggleWall::ToggleValueChanged() {
     if (GameManager* gm = gameManager(engine())) {
         gm->hasWallOnBridge(on);
     }
-    engine::log::info("Wall:" + StorageLocal::instance(engine())->GetCurrentLevel() +
-                      (on ? "_true" : "_false"));
+    const std::string state =
+        "Wall:" + StorageLocal::instance(engine())->GetCurrentLevel() + (on ? "_true" : "_false");
+    engine::log::info(state);
+    FBManager::FollowCheckWall(engine(), state);
     SetCheckMark();
 }
 

@@ -5,8 +5,10 @@
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/ads/ads_manager.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/menus/map_unlock.hpp"
 #include "game/run/finish_format.hpp"
 
 namespace game {
@@ -103,9 +105,23 @@ void BGSelectMapsInfo::RefreshButtons() {
         return;
     }
     const bool open = map->IsFree || map->IsBuyed(engine().prefs());
+    // Hidden buttons only start listening when first shown, after the selection that shows
+    // them: hand them the map.
+    const MapPtr shown = MyMapInfo.shared();
+    if (BtnUnLock) {
+        if (auto* unlock = BtnUnLock->getComponent<btnUnlockMap>()) {
+            unlock->MyMap = shown;
+        }
+    }
+    if (BtnFreeTrial) {
+        if (auto* trial = BtnFreeTrial->getComponent<btnFreeTrial>()) {
+            trial->GetInfoMapEvent(EventParam(shown));
+        }
+    }
     show(BtnPlayGame, open);
     show(BtnUnLock, !open);
-    show(BtnFreeTrial, !open);
+    // A trial is offered only with a video ready to pay for it.
+    show(BtnFreeTrial, !open && AdsManager::instance(engine()).IsRewardLoaded());
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_manager.hpp"
 #include "engine/engine.hpp"
+#include "game/ads/constant.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/run/game_manager.hpp"
@@ -59,7 +60,7 @@ void UIBGSelect::start() {
         LoaddingPn->setActive(false);
     }
     setTimeScaleAndStep(engine(), 1.0f);
-    channel_bridge::changeState(1);
+    channel_bridge::changeState(engine(), 1);
 }
 
 void UIBGSelect::onDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "game/ads/constant.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/menus/ui_bg_select.hpp"
@@ -64,7 +65,7 @@ void UIBtnMapPlay::OnBtnSelectMapInfo(const EventParam& param) {
 
 void UIBtnMapPlay::Pressed() {
     // The button plays "click" itself.
-    channel_bridge::changeState(2);
+    channel_bridge::changeState(engine(), 2);
     if (!MapInfo || isLoading) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/menus/ui_select_map_controller.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
@@ -50,6 +51,8 @@ void UISelectMapController::start() {
         }
         engine::GameObject& tile =
             engine().resources().instantiate(*PrefSelect, {}, {}, &transform());
+        // Unique names, so scripted clicks reach each tile.
+        tile.setName("MapTile_" + std::to_string(map->ID));
         engine::Vec3 p = tile.transform().localPosition();
         tile.transform().setLocalPosition({p.x, p.y, 0.0f});
         tile.transform().setLocalScale({1.0f, 1.0f, 1.0f});

@@ -5,6 +5,9 @@
 #include "engine/audio/sound_manager.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/ads/constant.hpp"
+#include "game/ads/fb_manager.hpp"
 #include "game/camera/camera_requests.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/storage_local.hpp"
@@ -83,20 +86,20 @@ void UIStartScene::LoadPlayGame() {
         engine().prefs().setInt("isInMenu", 0);
     }
     engine().scenes().loadScene(kLoadingScene);
-    channel_bridge::changeState(4);
+    channel_bridge::changeState(engine(), 4);
 }
 
 void UIStartScene::BtnWatchVideo_Click() {
-    // No rewarded-video service is built in yet: nothing is shown and no gold is paid.
-    engine::log::info("video for gold: no video service");
+    AdsManager::instance(engine())._ShowReward(RewardType::ForCoin);
 }
 
 void UIStartScene::ShowIntertial() {
-    engine::log::info("interstitial: no ad service");
+    AdsManager::instance(engine()).ShowIntertitial();
 }
 
 void UIStartScene::ShowReward() {
-    engine::log::info("video.Reward_Home: no video service");
+    AdsManager::instance(engine()).ShowVideoReward();
+    FBManager::FollowWatchVideo(engine(), "video.Reward_Home");
 }
 
 void UIStartScene::LoadScreen() {

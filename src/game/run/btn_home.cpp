@@ -3,7 +3,9 @@
 #include "engine/audio/sound_manager.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/storage/pref_store.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/run/logic_manager.hpp"
 #include "game/run/slowmotion_manager.hpp"
 
 namespace game {
@@ -28,9 +30,22 @@ void btnHome::reflect(engine::TypeBuilder& b) {
 }
 
 void btnHome::reset() {
-    if (GameManager* gm = gameManager(engine())) {
-        gm->LoadCurrentScene();
+    GameManager* gm = gameManager(engine());
+    if (!gm) {
+        return;
     }
+    // A finished trial is not replayed: the locked map would play for ever.
+    if (gm->gameState() == GameState::after_gameplay &&
+        engine().prefs().getInt(LogicManager::kFreeTrialKey, 0) == 1) {
+        if (auto* logic = LogicManager::InstanceIfExist(engine())) {
+            logic->setisFreeTrial(false);
+        } else {
+            engine().prefs().setInt(LogicManager::kFreeTrialKey, 0);
+        }
+        SelectMap();
+        return;
+    }
+    gm->LoadCurrentScene();
 }
 
 void btnHome::pause(bool unpause) {

@@ -40,7 +40,7 @@ void UIx2popup::back_click() {
 
 void UIx2popup::x2_click() {
     if (GameManager* gm = GameManager::InstanceIfExist(engine())) {
-        gm->x2GoldClick();
+        gm->x2PopupVideo();
     }
 }
 

@@ -93,6 +93,7 @@ void GameManager::reflect(engine::TypeBuilder& b) {
         .method("ChangeDir", &GameManager::ChangeDir)
         .method("GassingOn", &GameManager::GassingOn)
         .method("x2GoldClick", &GameManager::x2GoldClick)
+        .method("x2PopupVideo", &GameManager::x2PopupVideo)
         .method("x2PopupBack", &GameManager::x2PopupBack);
 }
 
@@ -215,6 +216,8 @@ void GameManager::Intitial() {
     setgameState(GameState::before_gameplay);
     runSettled_ = false;
     pendingGold_ = 0;
+    finalGold_ = 0;
+    doubleGoldUsed_ = false;
     camera_requests::setSize(engine(), camera_requests::defaultSize(engine()), 0.0f);
     CheckisInMenu();
     _bridge = engine().findWithTag("Bridge");
@@ -326,6 +329,8 @@ void GameManager::StartFromGas() {
     // Gas starts the run only from its beginning: a finished run is never reopened.
     if (_gameState == GameState::before_gameplay) {
         setgameState(GameState::gameplay);
+        // As from the run button: the garage opener goes with the run's start.
+        setOptionSplash(false);
     }
 }
 
@@ -454,6 +459,7 @@ void GameManager::EndGame() {
     const int gold =
         goldWithCarBonus(stats.totalMoneyEarned, info ? info->_CarInfo.bonusGoldPecent : 0);
     stats.totalMoneyEarnfinal = gold;
+    finalGold_ = gold;
     if (GUIManager* g = gui()) {
         g->ShowRaceStats(stats);
     }
@@ -503,18 +509,40 @@ void GameManager::offerRateUs() {
 }
 
 void GameManager::x2GoldClick() {
+    if (doubleGoldUsed_ || finalGold_ <= 0) {
+        return;
+    }
+    doubleGoldUsed_ = true;
+    if (pendingGold_ > 0) {
+        // The held gold now rides on this video: a video left early pays nothing.
+        engine::log::info("x2 gold: the held " + std::to_string(pendingGold_) +
+                          " gold is paid only by the video");
+        pendingGold_ = 0;
+    }
+    fadePanel(&GUIManager::Btnx2GoldInRaceFinish, false);
+    fadePanel(&GUIManager::x2popup, false);
+    showDoublingVideo(finalGold_);
+}
+
+void GameManager::x2PopupVideo() {
     const int gold = pendingGold_;
     if (gold <= 0) {
         return;
     }
+    pendingGold_ = 0;
+    doubleGoldUsed_ = true;
     fadePanel(&GUIManager::Btnx2GoldInRaceFinish, false);
     fadePanel(&GUIManager::x2popup, false);
-    pendingGold_ = 0;
+    showDoublingVideo(2 * gold);
+}
+
+void GameManager::showDoublingVideo(int amount) {
     // The next paced interstitial is skipped after a doubling video.
     if (TimeControlAds* ads = TimeControlAds::Instance(engine())) {
         ads->BlockedByFull = true;
     }
-    run_ads::ShowRewardx2Coin(engine(), gold, [this](int amount) { payGold(2 * amount); });
+    run_ads::ShowReward(engine(), RewardType::Forx2Coin, amount,
+                        [this](int paid) { paidGold_ += paid; });
 }
 
 void GameManager::x2PopupBack() {

@@ -105,9 +105,11 @@ public:
 
     // Gas starts the run from before_gameplay only, so a finished run is never reopened.
     void StartFromGas();
-    // The double-gold button of the finish screen and the doubling pop-up's plain choice:
-    // each pays the gold held for the doubling offer, at most once.
+    // The finish screen's double-gold button: a video that pays the run's final gold once
+    // more (or once, when the gold was held for the offer). Once per run.
     void x2GoldClick();
+    // The doubling pop-up: the video for twice the held gold, or the plain held gold.
+    void x2PopupVideo();
     void x2PopupBack();
     // Gold held for the doubling offer (0 when none).
     int pendingGold() const { return pendingGold_; }
@@ -173,6 +175,10 @@ private:
     bool nitroUsed_ = false;  // a non-tank skill fires once per run
     int pendingGold_ = 0;
     int paidGold_ = 0;
+    // The run's final gold for the double-gold button, and whether the button was used.
+    int finalGold_ = 0;
+    bool doubleGoldUsed_ = false;
+    void showDoublingVideo(int amount);
 };
 
 }  // namespace game

@@ -366,15 +366,20 @@ void GameManager::BuyTrialMap() {
     if (!economy || economy->money() < map->Prices) {
         engine::log::info("show not enought pn");
         PostEvent(*this, EventID::OnChangeAnimationWhenNotEnought);
+        // The gold panel that shakes is hidden after a run: say it with the notice too.
+        fadePanel(&GUIManager::BGNotEnough, true);
         return;
     }
-    map->setIsBuyed(engine().prefs(), true);
-    economy->setMoney(economy->money() - map->Prices);
-    if (auto* logic = LogicManager::InstanceIfExist(engine())) {
-        logic->setisFreeTrial(false);
-    } else {
-        engine().prefs().setInt(LogicManager::kFreeTrialKey, 0);
-    }
+    // The map, the gold and the end of the trial land together.
+    engine().prefs().transaction([&] {
+        map->setIsBuyed(engine().prefs(), true);
+        economy->setMoney(economy->money() - map->Prices);
+        if (auto* logic = LogicManager::InstanceIfExist(engine())) {
+            logic->setisFreeTrial(false);
+        } else {
+            engine().prefs().setInt(LogicManager::kFreeTrialKey, 0);
+        }
+    });
     StorageLocal::instance(engine())->setCurrentLevel(kSelectMapScene);
     IELoadCurrentScene("Loading");
 }

@@ -189,6 +189,11 @@ void LevelManager::SetUpCars(const CarsInfoObjectsAble& vehicle) {
     if (!gm) {
         return;
     }
+    // A launched run keeps its vehicle: swapping it would keep the old run's state.
+    if (gm->gameState() != GameState::before_gameplay || gm->isRunGame) {
+        engine::log::info("SetUpCars: the run has started, the vehicle stays");
+        return;
+    }
     if (gm->Car) {
         engine().destroy(*gm->Car);
         gm->Car = nullptr;

@@ -7,21 +7,13 @@
 #include "engine/engine.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/ads/constant.hpp"
 #include "game/core/economy.hpp"
 #include "game/run/finish_format.hpp"
 #include "game/run/race_stats.hpp"
 #include "game/run/score_manager.hpp"
 
 namespace game {
-
-namespace channel_bridge {
-
-void changeState(int state) {
-    // No platform bridge in this build: the moment is only logged.
-    engine::log::info("channel bridge: state " + std::to_string(state) + " (no bridge)");
-}
-
-}  // namespace channel_bridge
 
 namespace {
 
@@ -154,7 +146,7 @@ engine::Routine RaceFinishSplash::showAdsAfter(float seconds) {
     // Real time: the finish screen opens with the game paused or slowed.
     co_await engine::waitRealtime(seconds);
     adsMomentSent_ = true;
-    channel_bridge::changeState(kAdsMomentState);
+    channel_bridge::changeState(engine(), kAdsMomentState);
 }
 
 }  // namespace game

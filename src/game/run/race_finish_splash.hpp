@@ -79,8 +79,4 @@ private:
 };
 
 // The platform bridge's state channel; this build has no bridge, so changes are only logged.
-namespace channel_bridge {
-void changeState(int state);
-}
-
 }  // namespace game

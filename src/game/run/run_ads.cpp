@@ -3,6 +3,7 @@
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "game/ads/ads_manager.hpp"
 #include "game/run/logic_manager.hpp"
 
 namespace game {
@@ -10,26 +11,16 @@ namespace game {
 namespace run_ads {
 
 bool IsRewardLoaded(engine::Engine& engine) {
-    return engine.prefs().getInt(kRewardReadyKey, 0) == 1;
+    return AdsManager::instance(engine).IsRewardLoaded();
 }
 
-void ShowRewardx2Coin(engine::Engine& engine, int amount,
-                      const std::function<void(int)>& rewarded) {
-    if (!IsRewardLoaded(engine)) {
-        engine::log::info("x2 gold: no video ready");
-        return;
-    }
-    if (engine.prefs().getInt(kRewardOutcomeKey, 1) != 1) {
-        engine::log::info("x2 gold: video not finished, no reward");
-        return;
-    }
-    if (rewarded) {
-        rewarded(amount);
-    }
+void ShowReward(engine::Engine& engine, RewardType type, int amount,
+                std::function<void(int)> onWatched) {
+    AdsManager::instance(engine).ShowReward(type, amount, std::move(onWatched));
 }
 
-void ShowIntertitial(engine::Engine& /*engine*/) {
-    engine::log::info("interstitial requested (none is displayed)");
+void ShowIntertitial(engine::Engine& engine) {
+    AdsManager::instance(engine).ShowIntertitial();
 }
 
 }  // namespace run_ads

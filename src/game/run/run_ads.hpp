@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/ads/reward_type.hpp"
 #include "game/core/persistent_singleton.hpp"
 
 namespace engine {
@@ -10,18 +11,18 @@ class Engine;
 
 namespace game {
 
-// The rewarded-video stand-in the end of a run asks. Readiness and the outcome of a shown
-// video are preferences, so runs can be driven both ways until the ad service exists.
+// The run's calls into the ad service (game/ads).
 namespace run_ads {
 
 inline constexpr const char* kRewardReadyKey = "ads_reward_ready";
 inline constexpr const char* kRewardOutcomeKey = "ads_reward_outcome";
 
-// Whether a rewarded video is loaded (preference, default 0).
+// Whether a rewarded video is loaded.
 bool IsRewardLoaded(engine::Engine& engine);
-// Shows the double-gold video: `rewarded` runs when the stand-in's outcome (preference,
-// default 1) says the video was watched to the end; nothing runs otherwise.
-void ShowRewardx2Coin(engine::Engine& engine, int amount, const std::function<void(int)>& rewarded);
+// Shows a rewarded video through the channel; the service pays by `type` when it is watched,
+// then `onWatched` runs with the gold it paid.
+void ShowReward(engine::Engine& engine, RewardType type, int amount,
+                std::function<void(int)> onWatched = {});
 // Asks for an interstitial; none is ever displayed, the request is only logged.
 void ShowIntertitial(engine::Engine& engine);
 

@@ -115,3 +115,51 @@ TEST(PrefStoreCrash, KilledWriterLosesNoReportedWrite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purchase: the flag, then the gold, in one transaction. The child dies after `writes` of
+// the transaction's writes (0, 1 or 2), before its commit, or (3) after the commit.
+[[noreturn]] void runPurchase(const std::filesystem::path& file, int writes) {
+    auto store = PrefStore::open(file);
+    store->transaction([&] {
+        if (writes >= 1) {
+            store->setInt("Car_isBuyedmotorbike", 1);
+        }
+        if (writes >= 2) {
+            store->setInt("money", 500);
+        }
+        if (writes < 3) {
+            raise(SIGKILL);
+        }
+    });
+    raise(SIGKILL);
+    _exit(3);
+}
+
+TEST(PrefStoreCrash, KilledTransactionKeepsAllOrNothing) {
+    for (int writes = 0; writes <= 3; ++writes) {
+        SCOPED_TRACE("killed after " + std::to_string(writes) + " write(s)");
+        TempDir dir;
+        auto file = dir / "prefs.db";
+        {
+            auto store = PrefStore::open(file);
+            store->setInt("money", 2000);
+        }
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            runPurchase(file, writes);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        auto store = PrefStore::open(file);
+        const bool committed = writes == 3;
+        EXPECT_EQ(store->getInt("money", -1), committed ? 500 : 2000);
+        EXPECT_EQ(store->getInt("Car_isBuyedmotorbike", 0), committed ? 1 : 0);
+    }
+}
+
+}  // namespace

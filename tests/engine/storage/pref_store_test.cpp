@@ -248,3 +248,27 @@ TEST(PrefStoreFile, StoresEachTypeInItsOwnStorageClass) {
 }
 
 }  // namespace
+
+namespace {
+
+// A transaction's writes read back at once, nest into the outer one, and reach the file
+// together.
+TEST(PrefStoreTransaction, WritesLandTogetherAndNest) {
+    storage_test::TempDir dir;
+    auto file = dir / "prefs.db";
+    {
+        auto store = engine::PrefStore::open(file);
+        store->setInt("money", 2000);
+        store->transaction([&] {
+            store->setInt("Car_isBuyedtank", 1);
+            EXPECT_EQ(store->getInt("Car_isBuyedtank"), 1);
+            store->transaction([&] { store->setInt("money", 500); });
+            store->deleteKey("stale");
+        });
+    }
+    auto store = engine::PrefStore::open(file);
+    EXPECT_EQ(store->getInt("money"), 500);
+    EXPECT_EQ(store->getInt("Car_isBuyedtank"), 1);
+}
+
+}  // namespace

@@ -45,10 +45,10 @@ protected:
     game::BGSelectMapsInfo* panel_ = nullptr;
 };
 
-TEST_F(MapScreenTest, ListsOneTileForTheShippedMapAndShowsItsRecord) {
+TEST_F(MapScreenTest, ListsTheShippedFirstMapAndShowsItsRecord) {
     const MapPtr map = shippedFirstMap();
     ASSERT_TRUE(map);
-    engine::GameObject* tile = named("MapTile(Clone)");
+    engine::GameObject* tile = named("MapTile_0");
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->transform().parent(), &named("MapList")->transform());
     EXPECT_EQ(textOf("UINumberName"), std::to_string(map->ID + 1));
@@ -72,6 +72,7 @@ TEST_F(MapScreenTest, ListsOneTileForTheShippedMapAndShowsItsRecord) {
 
 TEST_F(MapScreenTest, LockedMapOffersUnlockAndTrialUntilItIsBought) {
     const MapPtr locked = lockedMap();
+    engine_.prefs().setInt("ads_reward_ready", 1);
     select(locked);
     EXPECT_EQ(textOf("txtGold"), "12,345");
     EXPECT_EQ(textOf("txtLevelVal"), "7");
@@ -88,6 +89,14 @@ TEST_F(MapScreenTest, LockedMapOffersUnlockAndTrialUntilItIsBought) {
     EXPECT_FALSE(shown("BtnFreeTrial"));
 }
 
+// A trial is paid for by a video: without one ready only the unlock is offered.
+TEST_F(MapScreenTest, TrialIsOfferedOnlyWithAVideoReady) {
+    engine_.prefs().setInt("ads_reward_ready", 0);
+    select(lockedMap());
+    EXPECT_TRUE(shown("BtnUnLock"));
+    EXPECT_FALSE(shown("BtnFreeTrial"));
+}
+
 TEST_F(MapScreenTest, EmptySelectionIsIgnoredWithALog) {
     menu_test::LogCapture log;
     select(lockedMap());
@@ -98,7 +107,7 @@ TEST_F(MapScreenTest, EmptySelectionIsIgnoredWithALog) {
 
 TEST_F(MapScreenTest, PressingATileSelectsItsMapAndLightsOnlyItsOutline) {
     select(lockedMap());
-    ASSERT_TRUE(click("MapTile(Clone)"));
+    ASSERT_TRUE(click("MapTile_0"));
     EXPECT_EQ(textOf("txtLevelVal"), "1");
     EXPECT_TRUE(shown("BtnMapPlay"));
     engine::UIImage* outline = named("Outline")->getComponent<engine::UIImage>();

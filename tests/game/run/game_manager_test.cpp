@@ -156,25 +156,54 @@ TEST_F(GameManagerTest, VideoReadyEitherPaysAtOnceOrHoldsTheGoldForTheOffer) {
     EXPECT_GT(held, 0);
 }
 
-TEST_F(GameManagerTest, DoubleGoldPaysTwiceTheRunOnlyForAFinishedVideo) {
-    for (int outcome : {1, 0}) {
+// The finish screen's button pays the run's final gold once more after its video: a run paid
+// at once ends at twice its gold, a run whose gold was held ends at once its gold. A second
+// press and a video left early pay nothing.
+TEST_F(GameManagerTest, DoubleGoldButtonPaysTheFinalGoldOnceForAFinishedVideo) {
+    struct Case {
+        bool held;
+        int outcome;
+        int endsAt;  // gold gained by the run, counting the at-once payout
+    };
+    for (const Case c :
+         {Case{false, 1, 130}, Case{true, 1, 65}, Case{false, 0, 65}, Case{true, 0, 0}}) {
         engine_.prefs().setInt(game::run_ads::kRewardReadyKey, 1);
-        engine_.prefs().setInt(game::run_ads::kRewardOutcomeKey, outcome);
-        // Find a seed that draws the offer.
+        engine_.prefs().setInt(game::run_ads::kRewardOutcomeKey, c.outcome);
+        int before = 0;
         for (uint32_t seed = 1;; ++seed) {
             engine_.random().seed(seed);
             openRun();
+            before = money();
             gm().EndGame();
-            if (gm().pendingGold() > 0) {
+            if ((gm().pendingGold() > 0) == c.held) {
                 break;
             }
         }
-        const int before = money();
+        ASSERT_TRUE(shown("Btnx2GoldInRaceFinish"));
         gm().x2GoldClick();
         gm().x2GoldClick();
-        EXPECT_EQ(money() - before, outcome == 1 ? 130 : 0);
+        EXPECT_EQ(money() - before, c.endsAt) << "held " << c.held << " outcome " << c.outcome;
         EXPECT_EQ(gm().pendingGold(), 0);
+        seconds(0.5);
+        EXPECT_FALSE(shown("Btnx2GoldInRaceFinish"));
     }
+}
+
+TEST_F(GameManagerTest, DoublingPopupVideoPaysTwiceTheHeldGold) {
+    engine_.prefs().setInt(game::run_ads::kRewardReadyKey, 1);
+    for (uint32_t seed = 1;; ++seed) {
+        engine_.random().seed(seed);
+        openRun();
+        gm().EndGame();
+        if (gm().pendingGold() > 0) {
+            break;
+        }
+    }
+    const int before = money();
+    gm().x2PopupVideo();
+    gm().x2PopupVideo();
+    gm().x2GoldClick();
+    EXPECT_EQ(money() - before, 130);
 }
 
 TEST_F(GameManagerTest, RestingStickmanEndsTheRunThroughTheCountdown) {

@@ -10,6 +10,7 @@
 #include "game/menus/menu_test_support.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/ui/ui_btn_special_skill.hpp"
+#include "game/vehicles/abs_special_skill.hpp"
 #include "support/log_capture.hpp"
 
 namespace {
@@ -73,14 +74,12 @@ TEST(SkillButton, PressWhileCoolingDownOnlyLogs) {
 namespace {
 
 // Stands in for a vehicle's skill: counts the shots it is asked for.
-class FakeSkill final : public engine::Component {
-    RAGDRIVE_TYPE(FakeSkill, engine::Component)
+class FakeSkill final : public game::AbsSpecialSkill {
+    RAGDRIVE_TYPE(FakeSkill, game::AbsSpecialSkill)
 
 public:
-    static void reflect(engine::TypeBuilder& b) {
-        b.method("SpecialSkill", &FakeSkill::SpecialSkill);
-    }
-    void SpecialSkill() { ++shots; }
+    static void reflect(engine::TypeBuilder& b) { game::AbsSpecialSkill::reflect(b); }
+    void SpecialSkill() override { ++shots; }
     int shots = 0;
 };
 

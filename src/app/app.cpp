@@ -7,6 +7,7 @@
 
 #include "app/data_attach.hpp"
 #include "app/data_dir.hpp"
+#include "app/display_check.hpp"
 #include "app/engine_setup.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
@@ -64,6 +65,13 @@ public:
             return badInput(e.what());
         }
 
+        // Before the engine opens a sound device.
+        if (!o_.headless) {
+            if (std::string err = displayProblem(); !err.empty()) {
+                return badInput(err);
+            }
+            limitSoftwareRendererThreads();
+        }
         engine_.emplace(cfg);
         engine::Engine& e = *engine_;
         setUpEngine(e);

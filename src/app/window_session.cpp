@@ -15,8 +15,16 @@
 namespace app {
 namespace {
 
-// Without vsync (software fallback, some drivers) frames would spin a core for nothing.
-constexpr double kMinFrameSeconds = 1.0 / 240.0;
+// Without vsync (software rendering, Xvfb, some drivers) frames would be drawn as fast as the
+// CPU allows: pace them to the display's refresh rate, 60 Hz when it is unknown.
+double minFrameSeconds(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return 1.0 / mode.refresh_rate;
+    }
+    return 1.0 / 60.0;
+}
 
 }  // namespace
 
@@ -65,6 +73,7 @@ long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
         timed.emplace(options_.screenshotFile, options_.screenshotAt);
     }
     long frames = 0;
+    const double minFrame = minFrameSeconds(renderer_.window());
     auto last = Clock::now();
     endReason_.clear();
     while (endReason_.empty()) {
@@ -119,8 +128,8 @@ long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
             endReason_ = "time";
         }
         double spent = std::chrono::duration<double>(Clock::now() - now).count();
-        if (spent < kMinFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
+        if (spent < minFrame) {
+            SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
         }
     }
     return frames;

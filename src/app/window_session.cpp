@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/input_script.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/sdl_input.hpp"
@@ -56,7 +57,8 @@ void WindowSession::setPaused(bool paused) {
     }
 }
 
-long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
+long WindowSession::run(const std::function<void(double now)>& beforeFrame,
+                        InputRecorder* recorder) {
     using Clock = std::chrono::steady_clock;
     engine::SdlInput input(engine_.input(), engine_.pointer());
     input.setToView([this](engine::Vec2 p) { return renderer_.windowToView(p); });
@@ -110,7 +112,13 @@ long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (recorder) {
+            recorder->beginFrame(dt);
+        }
         engine_.frame(dt);
+        if (recorder) {
+            recorder->endFrame();
+        }
         ++frames;
         double t = engine_.time().unscaledTimeExact();
         if (timed) {

@@ -22,6 +22,8 @@
 #include "engine/storage/pref_store.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
+#include "game/core/storage_local.hpp"
+#include "game/menus/ui_start_scene.hpp"
 #include "game/run/run_ads.hpp"
 
 namespace app {
@@ -114,6 +116,8 @@ public:
         }
 
         game::startCore(e);
+        // The stored sound setting holds before the first scene's music starts.
+        game::applySoundFlag(e, game::StorageLocal::instance(e)->_sound());
         e.scenes().switchNow(scene);
         if (o_.headless) {
             if (std::string err = runHeadless(e, renderer, script, recorder); !err.empty()) {

@@ -6,7 +6,7 @@ half height); every element is anchored to the edge or centre it belongs to, so 
 keep their shape from 4:3 to 21:9.
 """
 
-from content_common import Ids, comp, has, obj, ref, sprite, template, vec
+from content_common import Ids, comp, has, music, obj, ref, sprite, template, vec
 from ui_kit import (CHARCOAL, GOLD, GRASS, INK, MIST, RED, SHADE, SKY, UI_LAYER, WHITE, button,
                     call, canvas, gold_display, image, label, plain, rect, sound_toggle, stretch,
                     text, wide_button)
@@ -54,6 +54,7 @@ def build_menu():
     objects += [level0.bridge(ids)] + level0.obstacles(ids)
     objects.append(scenery.build(ids, level0.GROUND_LEFT, level0.GROUND_RIGHT))
     objects.append(menu_canvas(ids))
+    objects.append(music(ids, "music-menu"))
     return {"format": 1, "objects": objects}
 
 
@@ -214,7 +215,7 @@ def build_map_screen():
         tiles.append(obj(ids.take(), "Soil", (x, -1.02), scale=(2.55, 4),
                          components=[sprite("ground_tile", "Default", -11)]))
     objects = [cam, scenery.build(ids, -20, 40, seed=11), obj(ids.take(), "Ground", children=tiles),
-               map_canvas(ids)]
+               map_canvas(ids), music(ids, "background-music")]
     return {"format": 1, "objects": objects}
 
 

@@ -29,6 +29,8 @@ void applySoundFlag(engine::Engine& engine, bool on) {
         // The run controller silences the master while the flag is off; turning it back on
         // must undo that.
         sounds->setMasterVolume(volume);
+        // Muted, nothing starts to be heard, and the run's report lists no sounds.
+        sounds->setMuted(!on);
     }
 }
 

@@ -211,6 +211,17 @@ void GUIManager::ShowRaceStats(const RaceStats& record) {
         if (auto* splash = RaceFinish->getComponent<RaceFinishSplash>()) {
             splash->ShowRaceStats(record);
         }
+        playFinishSound();
+    }
+}
+
+void GUIManager::playFinishSound() {
+    // The results held the run's sounds; they are over for good (the engine loop, a wind
+    // gust), so drop them and let the finish screen be heard.
+    if (auto* sm = engine().module<engine::SoundManager>()) {
+        sm->stopAllEffects();
+        sm->resumeAll();
+        sm->playEffect(kFinishClip);
     }
 }
 

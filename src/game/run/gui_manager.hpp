@@ -27,6 +27,8 @@ class GUIManager final : public engine::Component {
 public:
     static void reflect(engine::TypeBuilder& b);
     static constexpr const char* kMenuScene = "MainGamePlay";
+    // The jingle of the finish screen.
+    static constexpr const char* kFinishClip = "Win";
 
     // The live manager of the current scene (looked up when the cached one is gone), or null.
     static GUIManager* Instance(engine::Engine& engine);
@@ -87,6 +89,7 @@ private:
     void subscribe();
     void unsubscribe();
     void setUpLevelPanels();
+    void playFinishSound();
 
     static inline engine::Ref<GUIManager> _instance;
     bool subscribed_ = false;

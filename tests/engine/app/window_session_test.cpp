@@ -95,4 +95,27 @@ TEST(WindowSession, ARecordingReplaysHeadlessToTheSameRun) {
     }
 }
 
+// SDL turns the desktop's close (and SIGTERM, SIGINT) into a quit event: the run ends as a
+// quit with its report written and progress kept.
+TEST(WindowSession, ClosingTheWindowQuitsCleanlyAndKeepsProgress) {
+    fs::path base = fs::temp_directory_path() / ("ragdrive_close_" + std::to_string(::getpid()));
+    fs::path data = base.string() + ".d", report = base.string() + ".json";
+    std::string game = std::string(RAGDRIVE_BINARY) + " --scene MainGamePlay --data-dir " +
+                       data.string() + " --pref kept=i:7 --report " + report.string();
+    std::string cmd = "export SDL_VIDEODRIVER=dummy; " + game +
+                      " >/dev/null 2>&1 & p=$!; sleep 1.5; kill -TERM $p; wait $p";
+    int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    nlohmann::json r = readJson(report);
+    EXPECT_EQ(r.at("exit"), "quit");
+    EXPECT_GT(r.at("frames").get<int>(), 0);
+    fs::remove(report);
+    Outcome again = runWithEnv("", "--headless --scene Sandbox --seconds 0.1 --data-dir " +
+                                       data.string() + " --report " + report.string());
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_EQ(readJson(report).at("prefs").at("kept"), 7);
+    fs::remove(report);
+    fs::remove_all(data);
+}
+
 }  // namespace

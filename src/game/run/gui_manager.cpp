@@ -9,6 +9,7 @@
 #include "game/core/storage_local.hpp"
 #include "game/run/race_finish_splash.hpp"
 #include "game/run/race_stats.hpp"
+#include "game/run/run_button_lock.hpp"
 #include "game/ui/ui_fader.hpp"
 
 namespace game {
@@ -109,6 +110,18 @@ void GUIManager::awake() {
     if (engine().scenes().activeSceneName() != kMenuScene) {
         setUpLevelPanels();
     }
+}
+
+void GUIManager::lateUpdate() {
+    bool lock = endPanelShown();
+    if (lock != runButtonsLocked_ && btnHomeSplash) {
+        runButtonsLocked_ = lock;
+        lockRunButtons(*btnHomeSplash, lock);
+    }
+}
+
+bool GUIManager::endPanelShown() const {
+    return shown(RaceFinish.get()) || shown(x2popup.get()) || shown(FreeTrialPn.get());
 }
 
 void GUIManager::setUpLevelPanels() {

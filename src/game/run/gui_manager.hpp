@@ -35,6 +35,8 @@ public:
 
     void awake() override;
     void onDestroy() override;
+    // The run screen's buttons follow the end panels (see endPanelShown).
+    void lateUpdate() override;
 
     // Fades `target` (the manager's own object when null) in or out in real time.
     void FadeAlpha(bool inOrOut, engine::GameObject* target);
@@ -63,6 +65,9 @@ public:
     // Shows or hides `panel` at once (no fade); a null panel is skipped.
     static void setShown(engine::GameObject* panel, bool show);
     static bool shown(const engine::GameObject* panel);
+    // The finish screen, the doubling pop-up or the free-trial panel is up: the run is over
+    // and the home bar's buttons are locked.
+    bool endPanelShown() const;
 
     engine::Ref<engine::GameObject> HUD;
     engine::Ref<engine::GameObject> botomButton;
@@ -93,6 +98,7 @@ private:
 
     static inline engine::Ref<GUIManager> _instance;
     bool subscribed_ = false;
+    bool runButtonsLocked_ = false;
 };
 
 // Every panel field by its name, in declaration order (null ones included).

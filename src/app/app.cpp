@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/asset_root.hpp"
 #include "app/data_attach.hpp"
 #include "app/data_dir.hpp"
 #include "app/display_check.hpp"
@@ -32,8 +33,7 @@ namespace {
 constexpr int kBadInput = 2;
 
 std::filesystem::path assetRoot(const Options& o) {
-    return o.assetDir.empty() ? std::filesystem::path(RAGDRIVE_ASSET_DIR)
-                              : std::filesystem::path(o.assetDir);
+    return o.assetDir.empty() ? defaultAssetRoot() : std::filesystem::path(o.assetDir);
 }
 
 std::filesystem::path prefsFile(const Options& o) {

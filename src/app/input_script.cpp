@@ -23,6 +23,8 @@ const char* kindName(InputStep::Kind k) {
             return "click";
         case InputStep::Kind::pointer:
             return "pointer";
+        case InputStep::Kind::app:
+            return "app";
     }
     return "press";
 }
@@ -116,7 +118,8 @@ InputScript InputScript::load(const std::string& file) {
             step.kind = InputStep::Kind::pointer;
         }
         readRecordedFields(s, step, fail, ptr);
-        for (auto k : {InputStep::Kind::press, InputStep::Kind::release, InputStep::Kind::click}) {
+        for (auto k : {InputStep::Kind::press, InputStep::Kind::release, InputStep::Kind::click,
+                       InputStep::Kind::app}) {
             if (s.contains(kindName(k))) {
                 ++kinds;
                 const auto& v = s[kindName(k)];
@@ -128,11 +131,16 @@ InputScript InputScript::load(const std::string& file) {
             }
         }
         if (kinds != 1) {
-            fail(ptr, "expected exactly one of press, release, click, pointer");
+            fail(ptr, "expected exactly one of press, release, click, pointer, app");
+        }
+        if (step.kind == InputStep::Kind::app && step.target != "pause" &&
+            step.target != "resume") {
+            fail(ptr + "/app", "expected pause or resume");
         }
         for (auto& [key, v] : s.items()) {
             if (key != "at" && key != "press" && key != "release" && key != "click" &&
-                key != "frame" && key != "pointer" && key != "x" && key != "y" && key != "id") {
+                key != "frame" && key != "pointer" && key != "x" && key != "y" && key != "id" &&
+                key != "app") {
                 fail(ptr + "/" + key, "unknown key");
             }
         }
@@ -204,6 +212,11 @@ void InputScript::apply(const InputStep& s, engine::VirtualButtons& input, engin
                 engine->pointer().push({s.pointer, at, s.id});
             }
             break;
+        case InputStep::Kind::app:
+            if (engine) {
+                engine->setApplicationPaused(s.target == "pause");
+            }
+            break;
     }
 }
 
@@ -241,6 +254,12 @@ void InputRecorder::attach(engine::Engine& engine) {
         step.id = e.id;
         add(std::move(step));
     });
+}
+
+void InputRecorder::applicationPaused(double at, bool paused) {
+    if (attached_ && !inFrame_) {
+        add(at, InputStep::Kind::app, paused ? "pause" : "resume");
+    }
 }
 
 void InputRecorder::beginFrame(double dt) {

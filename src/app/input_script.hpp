@@ -14,7 +14,8 @@ class VirtualButtons;
 namespace app {
 
 struct InputStep {
-    enum class Kind { press, release, click, pointer };
+    // app: the window was minimised or restored (target "pause" or "resume").
+    enum class Kind { press, release, click, pointer, app };
     double at = 0.0;  // seconds of real time since start
     // The frame the simulation acted on it (a recording); -1 plays it by `at`.
     long frame = -1;
@@ -68,6 +69,8 @@ public:
     // Around each engine frame, with the frame time handed to the engine.
     void beginFrame(double dt);
     void endFrame() { inFrame_ = false; }
+    // The window went to the background (minimised) or came back: the game pauses itself.
+    void applicationPaused(double at, bool paused);
 
     void add(double at, InputStep::Kind kind, std::string target);
     void add(InputStep step);

@@ -53,12 +53,16 @@ void WindowSession::setPaused(bool paused) {
     // Restoring a maximised window is not a return from the background.
     if (paused != paused_) {
         paused_ = paused;
+        if (recorder_) {
+            recorder_->applicationPaused(engine_.time().unscaledTimeExact(), paused);
+        }
         engine_.setApplicationPaused(paused);
     }
 }
 
 long WindowSession::run(const std::function<void(double now)>& beforeFrame,
                         InputRecorder* recorder) {
+    recorder_ = recorder;
     using Clock = std::chrono::steady_clock;
     engine::SdlInput input(engine_.input(), engine_.pointer());
     input.setToView([this](engine::Vec2 p) { return renderer_.windowToView(p); });

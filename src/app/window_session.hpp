@@ -46,6 +46,7 @@ private:
     engine::Engine& engine_;
     engine::Renderer& renderer_;
     WindowSessionOptions options_;
+    InputRecorder* recorder_ = nullptr;
     std::string endReason_;
     int shots_ = 0;
     bool paused_ = false;

@@ -206,6 +206,8 @@ TEST(RecordedReplay, RecordingFieldsAreCheckedAndOldScriptsStillLoad) {
         {R"({"steps":[{"at":1,"frame":60,"pointer":"down","x":0.5,"y":0.5,"id":2}],
             "frameTimes":[[0.016,59],[0.02,1]]})",
          ""},
+        {R"({"steps":[{"at":1,"frame":3,"app":"pause"},{"at":2,"frame":9,"app":"resume"}]})", ""},
+        {R"({"steps":[{"at":1,"frame":3,"app":"sleep"}]})", "/steps/0/app"},
         {R"({"steps":[{"at":1,"frame":-1,"press":"gas"}]})", "/steps/0/frame"},
         {R"({"steps":[{"at":1,"frame":1.5,"press":"gas"}]})", "/steps/0/frame"},
         {R"({"steps":[{"at":1,"pointer":"tap","x":0,"y":0}]})", "/steps/0/pointer"},

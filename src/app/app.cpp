@@ -110,7 +110,7 @@ public:
         ui.setTextMeasure([&renderer](std::string_view t, const engine::TextStyle& st) {
             return renderer.painter().measureText(t, st);
         });
-        InputRecorder recorder;
+        InputRecorder& recorder = recorder_;
         if (!o_.recordFile.empty()) {
             recorder.attach(e);
         }
@@ -239,6 +239,8 @@ private:
     }
 
     const Options& o_;
+    // Before the engine, which holds its listeners: it goes after the engine does.
+    InputRecorder recorder_;
     std::optional<engine::Engine> engine_;
     RunOutcome outcome_;
 };

@@ -5,8 +5,10 @@
 #include <iostream>
 #include <optional>
 
+#include "app/asset_root.hpp"
 #include "app/data_attach.hpp"
 #include "app/data_dir.hpp"
+#include "app/display_check.hpp"
 #include "app/engine_setup.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
@@ -21,6 +23,8 @@
 #include "engine/storage/pref_store.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
+#include "game/core/storage_local.hpp"
+#include "game/menus/ui_start_scene.hpp"
 #include "game/run/run_ads.hpp"
 
 namespace app {
@@ -29,8 +33,7 @@ namespace {
 constexpr int kBadInput = 2;
 
 std::filesystem::path assetRoot(const Options& o) {
-    return o.assetDir.empty() ? std::filesystem::path(RAGDRIVE_ASSET_DIR)
-                              : std::filesystem::path(o.assetDir);
+    return o.assetDir.empty() ? defaultAssetRoot() : std::filesystem::path(o.assetDir);
 }
 
 std::filesystem::path prefsFile(const Options& o) {
@@ -64,6 +67,13 @@ public:
             return badInput(e.what());
         }
 
+        // Before the engine opens a sound device.
+        if (!o_.headless) {
+            if (std::string err = displayProblem(); !err.empty()) {
+                return badInput(err);
+            }
+            limitSoftwareRendererThreads();
+        }
         engine_.emplace(cfg);
         engine::Engine& e = *engine_;
         setUpEngine(e);
@@ -100,22 +110,17 @@ public:
         ui.setTextMeasure([&renderer](std::string_view t, const engine::TextStyle& st) {
             return renderer.painter().measureText(t, st);
         });
-        InputRecorder recorder;
+        InputRecorder& recorder = recorder_;
         if (!o_.recordFile.empty()) {
-            e.input().addListener([&](const engine::VirtualButtons::Change& c) {
-                auto kind = c.kind == engine::VirtualButtons::Change::Kind::press
-                                ? InputStep::Kind::press
-                            : c.kind == engine::VirtualButtons::Change::Kind::release
-                                ? InputStep::Kind::release
-                                : InputStep::Kind::click;
-                recorder.add(e.time().unscaledTimeExact(), kind, c.name);
-            });
+            recorder.attach(e);
         }
 
         game::startCore(e);
+        // The stored sound setting holds before the first scene's music starts.
+        game::applySoundFlag(e, game::StorageLocal::instance(e)->_sound());
         e.scenes().switchNow(scene);
         if (o_.headless) {
-            if (std::string err = runHeadless(e, renderer, script); !err.empty()) {
+            if (std::string err = runHeadless(e, renderer, script, recorder); !err.empty()) {
                 return badInput(err);
             }
         } else {
@@ -125,11 +130,14 @@ public:
                 wo.screenshotDir = std::filesystem::path(o_.dataDir) / "screenshots";
             }
             WindowSession window(e, renderer, wo);
-            outcome_.frames = window.run([&](double now) {
-                if (script) {
-                    script->play(now, e.input());
-                }
-            });
+            // A window runs on the real clock: a script plays by time.
+            outcome_.frames = window.run(
+                [&](double now) {
+                    if (script) {
+                        script->play(now, outcome_.frames, false, e);
+                    }
+                },
+                &recorder);
             if (window.endReason() == "closed") {
                 outcome_.exit = "quit";
             }
@@ -150,23 +158,34 @@ public:
         return finish(code);
     }
 
-    // The virtual clock: each frame is 1/60 s. Only a frame that is shot gets drawn, which
-    // keeps long scripted runs fast.
+    // The virtual clock: each frame is 1/60 s, or the frame times of a replayed recording.
+    // Only a frame that is shot gets drawn, which keeps long scripted runs fast.
     std::string runHeadless(engine::Engine& e, engine::Renderer& renderer,
-                            std::optional<InputScript>& script) {
+                            std::optional<InputScript>& script, InputRecorder& recorder) {
         std::optional<engine::TimedScreenshot> shot;
         if (!o_.screenshotFile.empty()) {
             shot.emplace(o_.screenshotFile, o_.screenshotAt);
         }
+        const bool recordedFrames = script && script->hasFrameTimes();
         long target = o_.seconds ? std::lround(*o_.seconds / e.config().headlessFrame) : -1;
-        while (e.failure().empty() && !e.quitRequested() &&
-               (target < 0 || outcome_.frames < target)) {
-            if (script) {
-                script->play(e.time().unscaledTimeExact(), e.input());
+        auto more = [&] {
+            if (!recordedFrames) {
+                return target < 0 || outcome_.frames < target;
             }
-            renderer.setDrawing(shot &&
-                                shot->due(e.time().unscaledTimeExact() + e.config().headlessFrame));
-            e.frame();
+            // As the window did: until the clock reaches --seconds, else to the recording's end.
+            return o_.seconds ? e.time().unscaledTimeExact() + 1e-9 < *o_.seconds
+                              : outcome_.frames < script->frameCount();
+        };
+        while (e.failure().empty() && !e.quitRequested() && more()) {
+            double dt = e.config().headlessFrame;
+            if (script) {
+                script->play(e.time().unscaledTimeExact(), outcome_.frames, true, e);
+                dt = script->frameTime(outcome_.frames).value_or(dt);
+            }
+            renderer.setDrawing(shot && shot->due(e.time().unscaledTimeExact() + dt));
+            recorder.beginFrame(dt);
+            e.frameOf(dt);
+            recorder.endFrame();
             ++outcome_.frames;
             if (shot) {
                 if (std::string err = shot->afterFrame(renderer, e.time().unscaledTimeExact());
@@ -220,6 +239,8 @@ private:
     }
 
     const Options& o_;
+    // Before the engine, which holds its listeners: it goes after the engine does.
+    InputRecorder recorder_;
     std::optional<engine::Engine> engine_;
     RunOutcome outcome_;
 };

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/input_script.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/sdl_input.hpp"
@@ -15,8 +16,16 @@
 namespace app {
 namespace {
 
-// Without vsync (software fallback, some drivers) frames would spin a core for nothing.
-constexpr double kMinFrameSeconds = 1.0 / 240.0;
+// Without vsync (software rendering, Xvfb, some drivers) frames would be drawn as fast as the
+// CPU allows: pace them to the display's refresh rate, 60 Hz when it is unknown.
+double minFrameSeconds(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return 1.0 / mode.refresh_rate;
+    }
+    return 1.0 / 60.0;
+}
 
 }  // namespace
 
@@ -44,11 +53,16 @@ void WindowSession::setPaused(bool paused) {
     // Restoring a maximised window is not a return from the background.
     if (paused != paused_) {
         paused_ = paused;
+        if (recorder_) {
+            recorder_->applicationPaused(engine_.time().unscaledTimeExact(), paused);
+        }
         engine_.setApplicationPaused(paused);
     }
 }
 
-long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
+long WindowSession::run(const std::function<void(double now)>& beforeFrame,
+                        InputRecorder* recorder) {
+    recorder_ = recorder;
     using Clock = std::chrono::steady_clock;
     engine::SdlInput input(engine_.input(), engine_.pointer());
     input.setToView([this](engine::Vec2 p) { return renderer_.windowToView(p); });
@@ -65,6 +79,7 @@ long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
         timed.emplace(options_.screenshotFile, options_.screenshotAt);
     }
     long frames = 0;
+    const double minFrame = minFrameSeconds(renderer_.window());
     auto last = Clock::now();
     endReason_.clear();
     while (endReason_.empty()) {
@@ -101,7 +116,13 @@ long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        if (recorder) {
+            recorder->beginFrame(dt);
+        }
         engine_.frame(dt);
+        if (recorder) {
+            recorder->endFrame();
+        }
         ++frames;
         double t = engine_.time().unscaledTimeExact();
         if (timed) {
@@ -119,8 +140,8 @@ long WindowSession::run(const std::function<void(double now)>& beforeFrame) {
             endReason_ = "time";
         }
         double spent = std::chrono::duration<double>(Clock::now() - now).count();
-        if (spent < kMinFrameSeconds) {
-            SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
+        if (spent < minFrame) {
+            SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
         }
     }
     return frames;

@@ -12,6 +12,8 @@ class Renderer;
 
 namespace app {
 
+class InputRecorder;
+
 struct WindowSessionOptions {
     // F12 saves numbered PNGs here (created when needed).
     std::filesystem::path screenshotDir;
@@ -28,9 +30,11 @@ class WindowSession {
 public:
     WindowSession(engine::Engine& engine, engine::Renderer& renderer, WindowSessionOptions options);
 
-    // `beforeFrame` runs before each frame with the run's real time (scripted input). Returns
-    // the number of frames run. Errors writing screenshots are logged, not fatal.
-    long run(const std::function<void(double now)>& beforeFrame = {});
+    // `beforeFrame` runs before each frame with the run's real time (scripted input); the
+    // recorder, when given, is told each frame's time. Returns the number of frames run.
+    // Errors writing screenshots are logged, not fatal.
+    long run(const std::function<void(double now)>& beforeFrame = {},
+             InputRecorder* recorder = nullptr);
     // Why the loop ended: "closed" (window closed), "quit" (the game quit) or "time".
     const std::string& endReason() const { return endReason_; }
 
@@ -42,6 +46,7 @@ private:
     engine::Engine& engine_;
     engine::Renderer& renderer_;
     WindowSessionOptions options_;
+    InputRecorder* recorder_ = nullptr;
     std::string endReason_;
     int shots_ = 0;
     bool paused_ = false;

@@ -387,9 +387,11 @@ void Engine::destroySceneObjects() {
 // ---- running ----
 
 void Engine::frame(double realDelta) {
-    double dt =
-        config_.headless ? config_.headlessFrame : std::clamp(realDelta, 0.0, config_.maxFrameTime);
-    time_.beginFrame(dt);
+    frameOf(config_.headless ? config_.headlessFrame : realDelta);
+}
+
+void Engine::frameOf(double realDelta) {
+    time_.beginFrame(std::clamp(realDelta, 0.0, config_.maxFrameTime));
     input_.beginFrame();
     pointer_.beginFrame();
     for (auto& m : modules_) {

@@ -135,6 +135,9 @@ public:
     // --- running ---
     // One frame. `realDelta` is ignored headless (a fixed frame is used).
     void frame(double realDelta = 0.0);
+    // One frame of `realDelta` (clamped as a real frame is), headless too: a replay runs the
+    // frame times a recorded session used.
+    void frameOf(double realDelta);
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // A fatal data or engine error: logged, and the run stops with an error exit.

@@ -165,6 +165,13 @@ def sprite(name, layer="Default", order=0, color=None):
     return comp("SpriteRenderer", f)
 
 
+def music(ids, clip, volume=0.6):
+    """The scene's music: an AudioSource that becomes the music track while the scene is open."""
+    return obj(ids.take(), "Music", components=[comp("AudioSource", {
+        "clip": f"Sounds/{clip}", "volume": r(volume), "loop": True, "playOnAwake": True,
+        "music": True})])
+
+
 def template(root):
     return {"format": 1, "objects": [root]}
 

@@ -9,8 +9,9 @@ import json
 import math
 import os
 
-from content_common import (placeholder_scene, ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
-                            comp, has, obj, polygon, r, ref, rotate, sprite, vec)
+from content_common import (placeholder_scene, ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body,
+                            box, box_between, comp, has, music, obj, polygon, r, ref, rotate,
+                            sprite, vec)
 import hud
 import scenery
 import vehicles
@@ -219,6 +220,7 @@ def build():
     objects += screen
     if has("GUIManager"):
         objects.append(hud.gui_manager(ids, panel_ids))
+    objects.append(music(ids, "music-level"))
     return {"format": 1, "objects": objects}
 
 

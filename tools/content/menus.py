@@ -6,12 +6,12 @@ half height); every element is anchored to the edge or centre it belongs to, so 
 keep their shape from 4:3 to 21:9.
 """
 
-from content_common import Ids, comp, has, obj, ref, sprite, template, vec
-from ui_kit import (CHARCOAL, GOLD, GRASS, INK, MIST, RED, SHADE, SKY, UI_LAYER, WHITE, button,
-                    picture, round_button,
-                    call, canvas, gold_display, image, label, plain, rect, sound_toggle, stretch,
-                    text, wide_button)
+from content_common import Ids, comp, has, music, obj, ref, sprite, template, vec
+from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, RED, SHADE, SKY, UI_LAYER, WHITE,
+                    button, call, canvas, gold_display, image, label, node, picture, plain, rect,
+                    round_button, sound_toggle, stretch, text, wide_button)
 import garage
+import hud
 import level0
 import scenery
 
@@ -26,6 +26,21 @@ FIRST_MAP = "Maps/LV0"
 
 # --- the start menu ----------------------------------------------------------------------
 
+def quit_panel(ids, screen_id):
+    """Asks before the game closes (the quit button, Escape); the dim blocks the menu behind."""
+    calls = has("UIStartScene")
+    buttons = [
+        wide_button(ids, "BtnQuitNo", "取消", SKY, (-124, 66), 0.9,
+                    [call(screen_id, "CancelQuit")] if calls else [], anchor=(0.5, 0)),
+        wide_button(ids, "BtnQuitYes", "退出", RED, (124, 66), 0.9,
+                    [call(screen_id, "ConfirmQuit")] if calls else [], anchor=(0.5, 0)),
+    ]
+    question = label(ids, "QuitText", "要退出游戏吗？进度已保存。", 32, (0, 24), (460, 60),
+                     color=INK, outline=False)
+    box = hud.panel_frame(ids, "QuitBox", "退出", (520, 300), [question] + buttons)
+    return node(ids, "QuitPanel", [stretch(), plain(DIM, raycast=True)], [box], active=False)
+
+
 def menu_canvas(ids):
     screen_id = ids.take()
     title = obj(ids.take(), "Title", layer=UI_LAYER, components=[
@@ -38,12 +53,16 @@ def menu_canvas(ids):
                        anchor=(0.5, 0), pivot=(0.5, 0), icon="ui_icon_play", font=46)
     hint = label(ids, "Hint", "按住油门冲上坡道，撞墙把火柴人甩出去！", 26, (0, 178), (900, 40),
                  anchor=(0.5, 0), pivot=(0.5, 0))
+    quit_button = round_button(ids, "BtnQuit", "ui_icon_close", RED, (-136, -26),
+                               [call(screen_id, "AskQuit")] if has("UIStartScene") else [],
+                               (1, 1), (1, 1))
+    panel = quit_panel(ids, screen_id)
     children = [title, hint, play,
                 gold_display(ids, (28, -28), (0, 1), (0, 1)),
-                sound_toggle(ids, (-28, -26), (1, 1), (1, 1))]
+                sound_toggle(ids, (-28, -26), (1, 1), (1, 1)), quit_button, panel]
     comps = [stretch()]
     if has("UIStartScene"):
-        comps.append(comp("UIStartScene", {}))
+        comps.append(comp("UIStartScene", {"quitPanel": ref(panel["id"])}))
     extra_children, hud_fields = start_screen_extras(ids, screen_id, children)
     children += extra_children
     if has("UIHUDStartScene"):
@@ -192,6 +211,7 @@ def build_menu():
     objects += [level0.bridge(ids, adjustable=False)] + level0.obstacles(ids)
     objects.append(scenery.build(ids, level0.GROUND_LEFT, level0.GROUND_RIGHT))
     objects.append(menu_canvas(ids))
+    objects.append(music(ids, "music-menu"))
     return {"format": 1, "objects": objects}
 
 
@@ -472,7 +492,7 @@ def build_map_screen():
         tiles.append(obj(ids.take(), "Soil", (x, -1.02), scale=(2.55, 4),
                          components=[sprite("ground_tile", "Default", -11)]))
     objects = [cam, scenery.build(ids, -20, 40, seed=11), obj(ids.take(), "Ground", children=tiles),
-               map_canvas(ids)]
+               map_canvas(ids), music(ids, "background-music")]
     return {"format": 1, "objects": objects}
 
 

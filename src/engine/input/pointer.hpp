@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/math.hpp"
@@ -17,7 +18,16 @@ struct PointerEvent {
 
 class PointerInput {
 public:
-    void push(const PointerEvent& e) { pending_.push_back(e); }
+    void push(const PointerEvent& e) {
+        pending_.push_back(e);
+        if (observer_) {
+            observer_(e);
+        }
+    }
+    // Told every event pushed, so a session can be recorded.
+    void setObserver(std::function<void(const PointerEvent&)> observer) {
+        observer_ = std::move(observer);
+    }
     // Engine side, once per frame: pending events become this frame's events.
     void beginFrame() {
         events_.swap(pending_);
@@ -44,6 +54,7 @@ public:
     bool consumed() const { return consumed_; }
 
 private:
+    std::function<void(const PointerEvent&)> observer_;
     std::vector<PointerEvent> pending_;
     std::vector<PointerEvent> events_;
     Vec2 position_;

@@ -1,10 +1,12 @@
 #include "game/menus/ui_bg_select.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/audio/sound_manager.hpp"
 #include "engine/engine.hpp"
 #include "game/ads/constant.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/menus/ui_start_scene.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/race_finish_splash.hpp"
 #include "game/run/slowmotion_manager.hpp"
@@ -52,8 +54,18 @@ void UIBGSelect::awake() {
 void UIBGSelect::start() {
     if (auto* sounds = sound(engine())) {
         sounds->resumeAll();
-        sounds->stopMusic();
+        // Stops what the last scene played. The map screen's own track, started with its
+        // scene (the last one's already fading out under it), plays on.
+        bool ownTrack = false;
+        for (engine::AudioSource* source : engine().findObjectsOfType<engine::AudioSource>()) {
+            ownTrack |= source->music && source->isPlaying();
+        }
+        if (!ownTrack) {
+            sounds->stopMusic();
+        }
     }
+    // Started straight on the map screen, the sound setting still holds.
+    applySoundFlag(engine(), StorageLocal::instance(engine())->_sound());
     // Everything that shows gold refreshes now.
     PostEvent(*this, EventID::OnChangeGold);
     if (LoaddingPn) {

@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kLoadingScene = "Loading";
 constexpr int kDeveloperGold = 5000000;
+constexpr const char* kBackKey = "key:Escape";  // also the gamepad's Start, Android back
 
 }  // namespace
 
@@ -32,6 +33,8 @@ void applySoundFlag(engine::Engine& engine, bool on) {
         // The run controller silences the master while the flag is off; turning it back on
         // must undo that.
         sounds->setMasterVolume(volume);
+        // Muted, nothing starts to be heard, and the run's report lists no sounds.
+        sounds->setMuted(!on);
     }
 }
 
@@ -52,6 +55,7 @@ void openWebPage(engine::Engine& engine, const std::string& url) {
 void UIStartScene::reflect(engine::TypeBuilder& b) {
     b.field("daily", &UIStartScene::daily)
         .field("moreGameUrl", &UIStartScene::moreGameUrl)
+        .field("quitPanel", &UIStartScene::quitPanel)
         .method("CheckSound", &UIStartScene::CheckSound)
         .method("LoadPlayGame", &UIStartScene::LoadPlayGame)
         .method("BtnWatchVideo_Click", &UIStartScene::BtnWatchVideo_Click)
@@ -59,7 +63,10 @@ void UIStartScene::reflect(engine::TypeBuilder& b) {
         .method("ShowReward", &UIStartScene::ShowReward)
         .method("LoadScreen", &UIStartScene::LoadScreen)
         .method("moregame", &UIStartScene::moregame)
-        .method("setgold", &UIStartScene::setgold);
+        .method("setgold", &UIStartScene::setgold)
+        .method("AskQuit", &UIStartScene::AskQuit)
+        .method("CancelQuit", &UIStartScene::CancelQuit)
+        .method("ConfirmQuit", &UIStartScene::ConfirmQuit);
 }
 
 void UIStartScene::start() {
@@ -67,6 +74,34 @@ void UIStartScene::start() {
     if (auto* sounds = engine().module<engine::SoundManager>()) {
         sounds->resumeAll();
     }
+}
+
+void UIStartScene::update() {
+    if (!engine().input().downThisFrame(kBackKey)) {
+        return;
+    }
+    if (quitPanel && quitPanel->activeSelf()) {
+        CancelQuit();
+    } else {
+        AskQuit();
+    }
+}
+
+void UIStartScene::AskQuit() {
+    if (quitPanel) {
+        quitPanel->setActive(true);
+    }
+}
+
+void UIStartScene::CancelQuit() {
+    if (quitPanel) {
+        quitPanel->setActive(false);
+    }
+}
+
+void UIStartScene::ConfirmQuit() {
+    engine::log::info("quit from the start screen");
+    engine().quit();
 }
 
 void UIStartScene::CheckSound() {

@@ -7,7 +7,8 @@
 
 namespace game {
 
-// The start menu's buttons: play, videos for gold, the developer page and the sound rule.
+// The start menu's buttons: play, videos for gold, the developer page, the sound rule and
+// quitting (the quit button and Escape ask first).
 class UIStartScene final : public engine::Component {
     RAGDRIVE_TYPE(UIStartScene, engine::Component)
 
@@ -19,6 +20,7 @@ public:
     static void reflect(engine::TypeBuilder& b);
 
     void start() override;
+    void update() override;
 
     void CheckSound();
     void LoadPlayGame();
@@ -28,11 +30,18 @@ public:
     void LoadScreen();
     void moregame();
     void setgold();
+    // The quit question: shown by the quit button and Escape; Escape again or "cancel" closes
+    // it, "quit" ends the game (progress is already stored).
+    void AskQuit();
+    void CancelQuit();
+    void ConfirmQuit();
 
     // The daily rewards panel (kept for the scene, not read).
     engine::Ref<engine::GameObject> daily;
     // The maker's page in the store that moregame opens.
     std::string moreGameUrl = kDefaultMoreGameUrl;
+    // The quit question panel (hidden until asked).
+    engine::Ref<engine::GameObject> quitPanel;
 };
 
 // Applies the stored sound flag: music and effects at full volume when on, silent when off.

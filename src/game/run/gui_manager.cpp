@@ -9,6 +9,7 @@
 #include "game/core/storage_local.hpp"
 #include "game/run/race_finish_splash.hpp"
 #include "game/run/race_stats.hpp"
+#include "game/run/run_button_lock.hpp"
 #include "game/ui/ui_fader.hpp"
 
 namespace game {
@@ -111,6 +112,18 @@ void GUIManager::awake() {
     }
 }
 
+void GUIManager::lateUpdate() {
+    bool lock = endPanelShown();
+    if (lock != runButtonsLocked_ && btnHomeSplash) {
+        runButtonsLocked_ = lock;
+        lockRunButtons(*btnHomeSplash, lock);
+    }
+}
+
+bool GUIManager::endPanelShown() const {
+    return shown(RaceFinish.get()) || shown(x2popup.get()) || shown(FreeTrialPn.get());
+}
+
 void GUIManager::setUpLevelPanels() {
     for (engine::GameObject* p :
          {PauseSplash.get(), FixWallSplash.get(), ShopPn.get(), RaceFinish.get(),
@@ -211,6 +224,17 @@ void GUIManager::ShowRaceStats(const RaceStats& record) {
         if (auto* splash = RaceFinish->getComponent<RaceFinishSplash>()) {
             splash->ShowRaceStats(record);
         }
+        playFinishSound();
+    }
+}
+
+void GUIManager::playFinishSound() {
+    // The results held the run's sounds; they are over for good (the engine loop, a wind
+    // gust), so drop them and let the finish screen be heard.
+    if (auto* sm = engine().module<engine::SoundManager>()) {
+        sm->stopAllEffects();
+        sm->resumeAll();
+        sm->playEffect(kFinishClip);
     }
 }
 

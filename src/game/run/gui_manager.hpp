@@ -27,12 +27,16 @@ class GUIManager final : public engine::Component {
 public:
     static void reflect(engine::TypeBuilder& b);
     static constexpr const char* kMenuScene = "MainGamePlay";
+    // The jingle of the finish screen.
+    static constexpr const char* kFinishClip = "Win";
 
     // The live manager of the current scene (looked up when the cached one is gone), or null.
     static GUIManager* Instance(engine::Engine& engine);
 
     void awake() override;
     void onDestroy() override;
+    // The run screen's buttons follow the end panels (see endPanelShown).
+    void lateUpdate() override;
 
     // Fades `target` (the manager's own object when null) in or out in real time.
     void FadeAlpha(bool inOrOut, engine::GameObject* target);
@@ -61,6 +65,9 @@ public:
     // Shows or hides `panel` at once (no fade); a null panel is skipped.
     static void setShown(engine::GameObject* panel, bool show);
     static bool shown(const engine::GameObject* panel);
+    // The finish screen, the doubling pop-up or the free-trial panel is up: the run is over
+    // and the home bar's buttons are locked.
+    bool endPanelShown() const;
 
     engine::Ref<engine::GameObject> HUD;
     engine::Ref<engine::GameObject> botomButton;
@@ -87,9 +94,11 @@ private:
     void subscribe();
     void unsubscribe();
     void setUpLevelPanels();
+    void playFinishSound();
 
     static inline engine::Ref<GUIManager> _instance;
     bool subscribed_ = false;
+    bool runButtonsLocked_ = false;
 };
 
 // Every panel field by its name, in declaration order (null ones included).

@@ -4,6 +4,7 @@
 #include "engine/base/log.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/run/btn_home.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/vehicles/arrow_auto_rotate.hpp"
 #include "game/vehicles/simple_car_controller.hpp"
@@ -83,7 +84,12 @@ void InputManager::update() {
         PostEvent(*this, EventID::OnGetDirecArrow, EventParam(direction));
     }
     if (input.downThisFrame(kReset) && gm) {
-        gm->LoadCurrentScene();
+        // The home bar's restart knows what a finished trial must not replay.
+        if (auto* home = engine().findObjectOfType<btnHome>(true)) {
+            home->reset();
+        } else {
+            gm->LoadCurrentScene();
+        }
     }
     if (input.downThisFrame(kPause) && gm) {
         TogglePause(*gm);

@@ -8,7 +8,15 @@ namespace {
 
 class QuitTest : public menu_test::MenuTest {
 protected:
-    void SetUp() override { open("MainGamePlay"); }
+    void SetUp() override {
+        open("MainGamePlay");
+        // The consent panel of a first launch covers the screen until it is answered.
+        if (engine::GameObject* consent = named("PrivacyPanel");
+            consent && consent->activeInHierarchy()) {
+            ASSERT_TRUE(click("YesButon"));
+            frames(1);
+        }
+    }
     bool asking() {
         engine::GameObject* panel = named("QuitPanel");
         return panel && panel->activeInHierarchy();

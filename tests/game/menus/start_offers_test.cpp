@@ -118,8 +118,8 @@ TEST_F(StartOffersTest, AddGoldPanelOpensOnceAndPaysForItsVideo) {
     EXPECT_EQ(aliveNamed("AddMoney(Clone)"), 0);
 }
 
-// After a trial's run, restart goes back to the map screen instead of replaying the locked
-// map.
+// After a trial's run, restart (the reset key: the home bar is locked under the end panel) goes
+// back to the map screen instead of replaying the locked map.
 TEST_F(StartOffersTest, RestartAfterAFinishedTrialReturnsToTheMapScreen) {
     engine_.prefs().setInt("ISFREETRIAL", 1);
     open("LV1");
@@ -128,7 +128,9 @@ TEST_F(StartOffersTest, RestartAfterAFinishedTrialReturnsToTheMapScreen) {
     gm->StartPlayerGame();
     gm->EndGame();
     frames(2);
-    ASSERT_TRUE(click("BtnRestart"));
+    engine_.input().press("Reset");
+    frames(1);
+    engine_.input().release("Reset");
     EXPECT_TRUE(reach("SelectMap"));
     EXPECT_EQ(engine_.prefs().getInt("ISFREETRIAL"), 0);
 }

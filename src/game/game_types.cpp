@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/core/core_types.hpp"
 #include "game/core/load_from_resources.hpp"
+#include "game/effects/effects_types.hpp"
 #include "game/gallery/gallery_director.hpp"
 #include "game/menus/menus_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
@@ -21,6 +22,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerGameUiTypes(engine);
     registerMenuTypes(engine);
     registerGalleryTypes(engine.types());
+    registerEffectsTypes(engine.types());
 }
 
 }  // namespace game

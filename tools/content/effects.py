@@ -59,3 +59,21 @@ def generate(write):
     write("Resources/Prefabs/Effects/Blood.json", blood())
     write("Resources/Prefabs/Effects/Dust-0.json", dust())
     write("Resources/Prefabs/Effects/Flash.json", flash())
+    write("Resources/SoundsManagement/SoundInstance.json", sound_instance())
+
+
+# Buffers of the one simple pool a game keeps (the first level scene opened makes it).
+POOL_BUFFERS = [("Blood", 10), ("Dust-0", 8), ("Flash", 3)]
+
+
+def simple_pool(ids):
+    """The scene object holding the game's simple pool of effects."""
+    return obj(ids.take(), "SimplePool", components=[comp("SimplePool", {
+        "objectPrefabs": ["Prefabs/Effects/" + n for n, _ in POOL_BUFFERS],
+        "amountToBuffer": [a for _, a in POOL_BUFFERS], "defaultBufferAmount": 3})])
+
+
+def sound_instance():
+    # A pooled voice of the effects manager: its source only plays when told to.
+    return template(obj(1, "SoundInstance", components=[
+        comp("AudioSource", {"playOnAwake": False}), comp("SoundPlayerInstance", {})]))

@@ -35,6 +35,8 @@ content_common.GAME_TYPES.update({
     "StickmanGrabRocketController",
     "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
+# Effects and sound players.
+content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource"})
 for _module in (hud, finish_screen, loading_scene, menus):
     content_common.GAME_TYPES.update(_module.TYPES)
 

@@ -11,6 +11,7 @@ import os
 
 from content_common import (ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
                             comp, has, obj, polygon, r, ref, rotate, sprite, vec)
+import effects
 import hud
 import scenery
 import vehicles
@@ -202,6 +203,8 @@ def build():
     run_managers = managers(ids)
     objects = [camera(ids)] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
     objects.append(scenery.build(ids, GROUND_LEFT, GROUND_RIGHT))
+    if has("SimplePool"):
+        objects.append(effects.simple_pool(ids))
     gm_id = run_managers[0]["id"] if has("GameManager") else None
     # The run screen, and the GUI manager that holds its panels.
     screen, panel_ids = hud.canvas_and_panels(ids, gm_id)

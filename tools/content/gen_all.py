@@ -23,6 +23,7 @@ import hud  # noqa: E402
 import level0  # noqa: E402
 import loading_scene  # noqa: E402
 import menus  # noqa: E402
+import mission_road  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -37,7 +38,7 @@ content_common.GAME_TYPES.update({
 })
 # Effects and sound players.
 content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource"})
-for _module in (hud, finish_screen, loading_scene, menus):
+for _module in (hud, finish_screen, loading_scene, menus, mission_road):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 

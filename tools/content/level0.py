@@ -13,6 +13,7 @@ from content_common import (ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body,
                             comp, has, obj, polygon, r, ref, rotate, sprite, vec)
 import effects
 import hud
+import mission_road
 import scenery
 import vehicles
 
@@ -205,6 +206,10 @@ def build():
     objects.append(scenery.build(ids, GROUND_LEFT, GROUND_RIGHT))
     if has("SimplePool"):
         objects.append(effects.simple_pool(ids))
+    if has("Level0GoalManager"):
+        objects += mission_road.level_goal_objects(ids, "Level0GoalManager", "lv0_distance",
+                                                   "飞出100米")
+        objects.append(mission_road.lv0_missions(ids, BRIDGE_X))
     gm_id = run_managers[0]["id"] if has("GameManager") else None
     # The run screen, and the GUI manager that holds its panels.
     screen, panel_ids = hud.canvas_and_panels(ids, gm_id)

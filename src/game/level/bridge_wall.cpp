@@ -9,6 +9,7 @@
 #include "engine/ui/ui_toggle.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/barriers.hpp"
+#include "game/level/goals/goals_types.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -138,6 +139,7 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<BarrierBlack>();
     types.add<Barrier>();
     types.add<WoodBoxSpecial>();
+    registerGoalTypes(types);
 }
 
 }  // namespace game

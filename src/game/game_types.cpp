@@ -5,6 +5,7 @@
 #include "game/core/load_from_resources.hpp"
 #include "game/effects/effects_types.hpp"
 #include "game/gallery/gallery_director.hpp"
+#include "game/level/proving_ground.hpp"
 #include "game/menus/menus_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
 #include "game/run/run_types.hpp"
@@ -23,6 +24,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerMenuTypes(engine);
     registerGalleryTypes(engine.types());
     registerEffectsTypes(engine.types());
+    registerLevelReport(engine);
 }
 
 }  // namespace game

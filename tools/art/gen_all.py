@@ -1,6 +1,7 @@
 """Writes every sprite of assets/Sprites. Run: python3 gen_all.py"""
 import gen_car
 import gen_finish
+import gen_hazards
 import gen_hud
 import gen_level
 import gen_loading
@@ -13,6 +14,7 @@ if __name__ == "__main__":
     rows, bones = gen_stickman.main()
     car = gen_car.main()
     gen_level.main()
+    gen_hazards.main()
     gen_ui.main()
     gen_loading.main()
     gen_hud.main()

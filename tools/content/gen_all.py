@@ -24,6 +24,9 @@ import level0  # noqa: E402
 import loading_scene  # noqa: E402
 import menus  # noqa: E402
 import mission_road  # noqa: E402
+import hazards  # noqa: E402
+import level_effects  # noqa: E402
+import proving  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -38,7 +41,7 @@ content_common.GAME_TYPES.update({
 })
 # Effects and sound players.
 content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource"})
-for _module in (hud, finish_screen, loading_scene, menus, mission_road):
+for _module in (hud, finish_screen, loading_scene, menus, mission_road, hazards):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 
@@ -52,7 +55,10 @@ def main():
     stickman.generate(write)
     arrow.generate(write)
     effects.generate(write)
+    level_effects.generate(write)
+    hazards.generate(write)
     level0.generate(write)
+    proving.generate(write)
     loading_scene.generate(write)
     menus.generate(write)
     catalogues.generate(write)

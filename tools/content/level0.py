@@ -232,6 +232,8 @@ def build_list():
             others = [n for n in json.load(f).get("scenes", []) if n not in GAME_SCENES]
     if "Sandbox" not in others:
         others.insert(0, "Sandbox")
+    # The proving ground of level mechanics comes after every level and test scene.
+    others = [n for n in others if n != "Proving"] + ["Proving"]
     return GAME_SCENES + others
 
 

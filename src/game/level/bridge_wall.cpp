@@ -10,6 +10,7 @@
 #include "game/core/storage_local.hpp"
 #include "game/level/barriers.hpp"
 #include "game/level/goals/goals_types.hpp"
+#include "game/level/hazards/hazards_types.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -140,6 +141,7 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<Barrier>();
     types.add<WoodBoxSpecial>();
     registerGoalTypes(types);
+    registerHazardTypes(types);
 }
 
 }  // namespace game

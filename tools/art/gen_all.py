@@ -2,6 +2,7 @@
 import gen_car
 import gen_finish
 import gen_hazards
+import gen_toys
 import gen_hud
 import gen_level
 import gen_loading
@@ -15,6 +16,7 @@ if __name__ == "__main__":
     car = gen_car.main()
     gen_level.main()
     gen_hazards.main()
+    gen_toys.main()
     gen_ui.main()
     gen_loading.main()
     gen_hud.main()

@@ -27,6 +27,8 @@ import mission_road  # noqa: E402
 import hazards  # noqa: E402
 import level_effects  # noqa: E402
 import proving  # noqa: E402
+import toys  # noqa: E402
+import enemies  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -41,7 +43,8 @@ content_common.GAME_TYPES.update({
 })
 # Effects and sound players.
 content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource"})
-for _module in (hud, finish_screen, loading_scene, menus, mission_road, hazards):
+for _module in (hud, finish_screen, loading_scene, menus, mission_road, hazards, toys,
+                enemies):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 
@@ -57,6 +60,8 @@ def main():
     effects.generate(write)
     level_effects.generate(write)
     hazards.generate(write)
+    toys.generate(write)
+    enemies.generate(write)
     level0.generate(write)
     proving.generate(write)
     loading_scene.generate(write)

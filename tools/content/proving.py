@@ -8,12 +8,14 @@ the apex (129, 20) at 10 s, down to the far rim of the pit (185, 0) at 12 s.
 
 Each station is an example of its mechanic a level designer can copy."""
 
-from content_common import LAYER_GROUND, Ids, box, comp, has, obj, sprite, vec
+from content_common import LAYER_GROUND, Ids, box, circle, comp, has, obj, ref, sprite, vec
 import effects
 import hud
 import level0
 import mission_road
 import scenery
+
+PLAYER_MASK = (1 << 20) | (1 << 23)
 
 
 def at(ids, prefab, name, pos):
@@ -32,9 +34,72 @@ def shelf(ids, pos, width=5.0):
         ) | {"scale": vec(1, 1, 1)}
 
 
+def enemy(ids, name, pos):
+    return at(ids, "Prefabs/Enemy/Enemy", name, pos)
+
+
+def enemy_managers(ids):
+    return [obj(ids.take(), "EnemyMission", components=[comp("EnemyControllerMission", {
+                "ValEnemyDie1": 1, "ValEnemyDie2": 3, "ValEnemyDie3": 5})]),
+            obj(ids.take(), "AIMove", components=[comp("AIMove", {})])]
+
+
+def carrier(ids):
+    lo, hi = ids.take(), ids.take()
+    platform = obj(ids.take(), "Carrier", (135, 18), components=[
+        comp("Rigidbody2D", {"bodyType": "kinematic"}), box((3.0, 0.6), trigger=True),
+        sprite("carrier_platform", "Default", 2),
+        comp("AutoMove", {"Min": ref(lo), "Max": ref(hi), "speed": 4, "zspeed": 30,
+                          "layersCol": PLAYER_MASK})],
+        children=[enemy(ids, "Rider1", (-0.8, 1.5)), enemy(ids, "Rider2", (0.8, 1.5))])
+    return [obj(lo, "CarrierMin", (120, 14)), obj(hi, "CarrierMax", (150, 22)), platform]
+
+
+def rocket(ids, end):
+    """A rocket waiting at the stickman's arc (118, 19.3): he is caught, flown 2.3 s along
+    (130, 21) and (143, 21), and dropped where it ends: at an enemy, or a "vongno" trigger."""
+    waypoints = [obj(ids.take(), "Way%d" % i, p) for i, p in enumerate([(130, 21), (143, 21)])]
+    flame_id, pick_id = ids.take(), ids.take()
+    flame = obj(flame_id, "Flames", (-1.3, 0), components=[
+        comp("ParticleSystem", {
+            "duration": 1, "looping": True, "playOnAwake": True, "startLifetime": [0.2, 0.4],
+            "startSpeed": [4, 7], "startSize": [0.5, 0.9], "startColor": [1, 0.76, 0.26, 1],
+            "startColor2": [0.9, 0.29, 0.23, 1], "emissionRate": 60, "maxParticles": 60,
+            "shape": "cone", "shapeRadius": 0.15, "shapeAngle": 12, "simulationSpace": "world",
+            "sprite": "fx_flame", "sortingLayer": "Default", "sortingOrder": 4})])
+    flame["rotation"] = vec(0, -90, 0)
+    pick = obj(pick_id, "PickUp", (0, 0.6), components=[
+        circle(1.4), comp("rocketConfigPlayer", {})])
+    pick["components"][0]["fields"]["isTrigger"] = True
+    root = obj(ids.take(), "Rocket", (118, 19.3), components=[
+        comp("Rigidbody2D", {"bodyType": "kinematic"}), box((2.4, 0.8), trigger=True),
+        sprite("rocket_body", "Default", 5),
+        comp("WayPoints", {"wayPointList": [ref(w["id"]) for w in waypoints], "speed": 12}),
+        comp("rocketController", {"particles": [ref(flame_id)], "layersEnems": 1 << 14,
+                                  "positionConfig": ref(pick_id)})],
+        children=[flame, pick])
+    if end == "enemy":
+        tail = [enemy(ids, "RocketTarget", (144.0, 20.6))] + enemy_managers(ids)[:1]
+    else:
+        tail = [obj(ids.take(), "VongNo", (138, 21), tag="vongno",
+                    components=[box((1, 3), trigger=True)])]
+    return waypoints + [root] + tail
+
+
 def stations(ids):
     """Station name -> its objects."""
     return {
+        "football": [at(ids, "Prefabs/Level/Football", "Football", (128, 20.4)),
+                     at(ids, "Prefabs/Level/GoalNet", "GoalNet", (376, 0))],
+        "basket": [at(ids, "Prefabs/Level/Basket", "Basket", (176, 3))],
+        "ring": [at(ids, "Prefabs/Level/Ring", "Ring", (120, 19.6)),
+                 at(ids, "Prefabs/Level/FireRing", "FireRing", (145, 17.9))],
+        "enemies": [enemy(ids, "Enemy1", (126, 19.4)), enemy(ids, "Enemy2", (138, 18.6)),
+                    enemy(ids, "Enemy3", (150, 15.8))] + enemy_managers(ids),
+        "carrier": carrier(ids) + enemy_managers(ids)[:1],
+        "target": [at(ids, "Prefabs/Level/Target", "Target", (160, 12))],
+        "rocket": rocket(ids, "enemy"),
+        "rocket_vongno": rocket(ids, "vongno"),
         # One block in the flight path at the apex, a fuse block on the pit floor.
         "tnt": [at(ids, "Prefabs/Level/TNT", "TNT", (126, 20.2)),
                 at(ids, "Prefabs/Level/TNTTime", "TNTTime", (183.5, -2.6))],

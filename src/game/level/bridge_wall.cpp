@@ -8,6 +8,8 @@
 #include "engine/ui/ui_slider.hpp"
 #include "engine/ui/ui_toggle.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/enemies/enemies_types.hpp"
+#include "game/level/balls/balls_types.hpp"
 #include "game/level/barriers.hpp"
 #include "game/level/goals/goals_types.hpp"
 #include "game/level/hazards/hazards_types.hpp"
@@ -142,6 +144,8 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<WoodBoxSpecial>();
     registerGoalTypes(types);
     registerHazardTypes(types);
+    registerBallTypes(types);
+    registerEnemyTypes(types);
 }
 
 }  // namespace game

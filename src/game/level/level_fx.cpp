@@ -8,6 +8,7 @@
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/particles/particle_system.hpp"
+#include "engine/render/camera.hpp"
 #include "game/core/simple_pool.hpp"
 #include "game/effects/effects_manager.hpp"
 #include "game/ragdoll/player_controller.hpp"
@@ -66,6 +67,15 @@ void playScream(engine::Engine& engine) {
     if (EffectsManager* fx = EffectsManager::instance(engine)) {
         fx->PlaySoundOnce(fx->GetPlayerRandomScreamSoundName(), {volume, pitch}, kScreamDelay);
     }
+}
+
+engine::Camera* mainCamera(engine::Engine& engine) {
+    if (engine::GameObject* o = engine.findWithTag("MainCamera")) {
+        if (auto* cam = o->getComponent<engine::Camera>()) {
+            return cam;
+        }
+    }
+    return engine.findObjectOfType<engine::Camera>();
 }
 
 }  // namespace level_fx

@@ -8,6 +8,10 @@
 #include "engine/render/world_text.hpp"
 #include "engine/scene/component.hpp"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class PlayerController;
@@ -34,6 +38,8 @@ engine::GameObject* showAtContact(engine::Engine& engine, const std::string& nam
 void playSound(engine::Engine& engine, const char* clip);
 // A random player scream through the effects manager, held back per clip.
 void playScream(engine::Engine& engine);
+// The camera tagged "MainCamera", else the first one.
+engine::Camera* mainCamera(engine::Engine& engine);
 
 }  // namespace level_fx
 

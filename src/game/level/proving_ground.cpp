@@ -11,6 +11,8 @@
 #include "engine/storage/pref_store.hpp"
 #include "game/core/simple_pool.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/enemies/enemy_controller.hpp"
+#include "game/level/balls/ball_goals.hpp"
 #include "game/level/goals/level_goal_manager.hpp"
 #include "game/level/goals/roadmapmission.hpp"
 #include "game/level/hazards/jumper.hpp"
@@ -18,6 +20,9 @@
 #include "game/level/hazards/tnt.hpp"
 #include "game/level/hazards/trap.hpp"
 #include "game/level/hazards/winds.hpp"
+#include "game/level/movers.hpp"
+#include "game/level/rockets/rocket.hpp"
+#include "game/level/target.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -162,6 +167,56 @@ void registerLevelReport(engine::Engine& engine) {
                            {"progress", static_cast<int>(goals->goal.progress)}};
         }
         out["pool"] = poolJson(*e);
+        nlohmann::json balls = nlohmann::json::array();
+        for (auto* b : all<FootBall>(*e)) {
+            const engine::Vec3 p = b->transform().position();
+            balls.push_back({{"kicks", b->kicks}, {"scored", b->isgoal}, {"x", p.x}, {"y", p.y}});
+        }
+        out["footballs"] = balls;
+        int goals = 0;
+        for (auto* g : all<GoalKeeper>(*e)) {
+            goals += g->goals;
+        }
+        out["goalsScored"] = goals;
+        int baskets = 0;
+        for (auto* b : all<basketball>(*e)) {
+            baskets += b->isGoal ? 1 : 0;
+        }
+        out["baskets"] = baskets;
+        nlohmann::json rings = nlohmann::json::array();
+        for (auto* r : all<ringScript>(*e)) {
+            rings.push_back({{"fire", r->isFire}, {"touched", r->isOver}, {"fires", r->fires}});
+        }
+        out["rings"] = rings;
+        int dead = 0;
+        int enemies = 0;
+        for (auto* c : all<EnemyController>(*e)) {
+            ++enemies;
+            dead += c->isdeath ? 1 : 0;
+        }
+        out["enemies"] = {{"total", enemies}, {"dead", dead}};
+        if (auto* mission = e->findObjectOfType<EnemyControllerMission>(true)) {
+            out["enemyMission"] = {{"count", mission->Count},
+                                   {"stages", {mission->val1, mission->val2, mission->val3}}};
+        }
+        int targetHits = 0;
+        for (auto* t : all<TargetChildScript>(*e)) {
+            targetHits += t->hits;
+        }
+        out["targetHits"] = targetHits;
+        nlohmann::json rockets = nlohmann::json::array();
+        for (auto* r : all<rocketController>(*e)) {
+            rockets.push_back({{"picked", r->rocketconfig && r->rocketconfig->isconfiged},
+                               {"bombed", r->isbombed},
+                               {"pathEnded", r->Ways && r->Ways->finished()},
+                               {"released", r->released}});
+        }
+        out["rockets"] = rockets;
+        int carriersHit = 0;
+        for (auto* c : all<AutoMove>(*e)) {
+            carriersHit += c->neverCol ? 1 : 0;
+        }
+        out["carriersHit"] = carriersHit;
     });
 }
 

@@ -3,6 +3,7 @@ import gen_car
 import gen_finish
 import gen_hazards
 import gen_toys
+import gen_water
 import gen_hud
 import gen_level
 import gen_loading
@@ -17,6 +18,7 @@ if __name__ == "__main__":
     gen_level.main()
     gen_hazards.main()
     gen_toys.main()
+    gen_water.main()
     gen_ui.main()
     gen_loading.main()
     gen_hud.main()

@@ -63,7 +63,8 @@ def generate(write):
 
 
 # Buffers of the one simple pool a game keeps (the first level scene opened makes it).
-POOL_BUFFERS = [("Blood", 10), ("Dust-0", 8), ("Flash", 3), ("Explosion", 6), ("Explosion 1", 3)]
+POOL_BUFFERS = [("Blood", 10), ("Dust-0", 8), ("Flash", 3), ("Explosion", 6), ("Explosion 1", 3),
+                ("bongbongwater", 4)]
 
 
 def simple_pool(ids):

@@ -29,6 +29,7 @@ import level_effects  # noqa: E402
 import proving  # noqa: E402
 import toys  # noqa: E402
 import enemies  # noqa: E402
+import water  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -44,7 +45,7 @@ content_common.GAME_TYPES.update({
 # Effects and sound players.
 content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource"})
 for _module in (hud, finish_screen, loading_scene, menus, mission_road, hazards, toys,
-                enemies):
+                enemies, water):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 
@@ -62,6 +63,7 @@ def main():
     hazards.generate(write)
     toys.generate(write)
     enemies.generate(write)
+    water.generate(write)
     level0.generate(write)
     proving.generate(write)
     loading_scene.generate(write)

@@ -14,6 +14,7 @@ import hud
 import level0
 import mission_road
 import scenery
+import water
 
 PLAYER_MASK = (1 << 20) | (1 << 23)
 
@@ -86,6 +87,21 @@ def rocket(ids, end):
     return waypoints + [root] + tail
 
 
+def water_station(ids, sharks):
+    """A tank of water 7 m deep across x 160-205 where the stickman comes down, with floating
+    crates and a bubble; the shark station adds two sharks."""
+    objs = water.tank(ids, 160, 205, 7) + [at(ids, "Prefabs/Level/Water", "Water", (182.5, 7))]
+    objs += [at(ids, "Prefabs/Level/FloatCrate", "FloatCrate%d" % i, (x, 7.2))
+             for i, x in enumerate((176, 190, 198))]
+    objs.append(at(ids, "Prefabs/Level/Bubble", "Bubble", (186, 3)))
+    if sharks:
+        holder = obj(ids.take(), "SharkController", components=[comp("SharkController", {})],
+                     children=[at(ids, "Prefabs/Level/Shark", "Shark%d" % i, p)
+                               for i, p in enumerate([(168, 3), (196, 4)][:sharks])])
+        objs.append(holder)
+    return objs
+
+
 def stations(ids):
     """Station name -> its objects."""
     return {
@@ -100,6 +116,8 @@ def stations(ids):
         "target": [at(ids, "Prefabs/Level/Target", "Target", (160, 12))],
         "rocket": rocket(ids, "enemy"),
         "rocket_vongno": rocket(ids, "vongno"),
+        "water": water_station(ids, sharks=0),
+        "shark": water_station(ids, sharks=2),
         # One block in the flight path at the apex, a fuse block on the pit floor.
         "tnt": [at(ids, "Prefabs/Level/TNT", "TNT", (126, 20.2)),
                 at(ids, "Prefabs/Level/TNTTime", "TNTTime", (183.5, -2.6))],

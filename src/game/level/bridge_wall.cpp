@@ -13,6 +13,7 @@
 #include "game/level/barriers.hpp"
 #include "game/level/goals/goals_types.hpp"
 #include "game/level/hazards/hazards_types.hpp"
+#include "game/level/water/water_types.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -146,6 +147,7 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     registerHazardTypes(types);
     registerBallTypes(types);
     registerEnemyTypes(types);
+    registerWaterTypes(types);
 }
 
 }  // namespace game

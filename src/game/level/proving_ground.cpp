@@ -23,15 +23,34 @@
 #include "game/level/movers.hpp"
 #include "game/level/rockets/rocket.hpp"
 #include "game/level/target.hpp"
+#include "game/level/water/shark.hpp"
+#include "game/level/water/water.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, 7> kMechanicTypes{
-    "TNTScipts",   "TNTTimeScript", "TrapBehaviourScript1",
-    "windsScript", "Jumper",        "AddForceWithDirec",
-    "Ro"};
+constexpr std::array<std::string_view, 21> kMechanicTypes{"TNTScipts",
+                                                          "TNTTimeScript",
+                                                          "TrapBehaviourScript1",
+                                                          "windsScript",
+                                                          "Jumper",
+                                                          "AddForceWithDirec",
+                                                          "Ro",
+                                                          "FootBall",
+                                                          "GoalKeeper",
+                                                          "basketball",
+                                                          "ringScript",
+                                                          "EnemyCpn",
+                                                          "TargetChildScript",
+                                                          "rocketConfigPlayer",
+                                                          "rocketController",
+                                                          "AutoMove",
+                                                          "WayPoints",
+                                                          "Water2DController",
+                                                          "BuoyancyEffector2D",
+                                                          "SharkMovement",
+                                                          "SharkHeadController"};
 }
 
 bool ProvingGround::isMechanic(const engine::Component& c) {
@@ -217,6 +236,26 @@ void registerLevelReport(engine::Engine& engine) {
             carriersHit += c->neverCol ? 1 : 0;
         }
         out["carriersHit"] = carriersHit;
+        nlohmann::json waters = nlohmann::json::array();
+        for (auto* w : all<Water2DController>(*e)) {
+            waters.push_back({{"splashes", w->splashes}, {"targets", w->Targets.size()}});
+        }
+        out["water"] = waters;
+        nlohmann::json sharks = nlohmann::json::array();
+        for (auto* sh : all<SharkMovement>(*e)) {
+            const engine::Vec3 p = sh->transform().position();
+            sharks.push_back({{"bites", sh->bites},
+                              {"limbsTorn", sh->limbsTorn},
+                              {"state", static_cast<int>(sh->State)},
+                              {"x", p.x},
+                              {"y", p.y}});
+        }
+        out["sharks"] = sharks;
+        int bubbles = 0;
+        for (auto* b : all<bubbleScript>(*e)) {
+            bubbles += b->bounces;
+        }
+        out["bubbleBounces"] = bubbles;
     });
 }
 

@@ -86,7 +86,29 @@ def rocket_body():
     write("rocket_body", W, H, b, (0.5, 0.5))
 
 
+def glove():
+    """A red boxing glove facing down, 0.8 m; pivot at its cuff (top)."""
+    W, H = 80, 90
+    b = rect(18, 2, 62, 20, 5, fill="white", stroke="ink", sw=3)
+    b += path("M10 24 Q6 70 30 86 Q40 90 52 86 Q76 70 70 24 Z", fill="red", stroke="ink", sw=3)
+    b += path("M52 30 Q62 44 56 60", stroke="white", sw=3, cap="round", op=0.45)
+    b += path("M22 40 Q14 52 24 62", stroke="brick", sw=3, cap="round")
+    write("glove", W, H, b, (0.5, 0.98))
+
+
+def glove_arm():
+    """A spring arm 1 m long hanging down; pivot at the top."""
+    W, H = 30, 100
+    b = rect(2, 2, 28, 12, 3, fill="charcoal", stroke="ink", sw=2.5)
+    for i in range(8):
+        y = 16 + i * 10
+        b += path(f"M6 {y} L24 {y + 5} L6 {y + 10}", stroke="steel", sw=3.5, cap="round")
+    write("glove_arm", W, H, b, (0.5, 1.0))
+
+
 def main():
+    glove()
+    glove_arm()
     football()
     goal_net()
     basket_hoop()

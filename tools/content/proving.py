@@ -114,6 +114,7 @@ def stations(ids):
                     enemy(ids, "Enemy3", (150, 15.8))] + enemy_managers(ids),
         "carrier": carrier(ids) + enemy_managers(ids)[:1],
         "target": [at(ids, "Prefabs/Level/Target", "Target", (160, 12))],
+        "glove": [at(ids, "Prefabs/Level/Glove", "Glove", (150, 19.6))],
         "rocket": rocket(ids, "enemy"),
         "rocket_vongno": rocket(ids, "vongno"),
         "water": water_station(ids, sharks=0),

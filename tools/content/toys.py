@@ -2,8 +2,8 @@
 plain and fire rings, target, carrier, and the effects that go with them (the fire ring's
 flames, the fire that clings to a limb)."""
 
-from content_common import (body, box, circle, comp, obj, ref, sprite, static_body, template,
-                            vec)
+from content_common import (body, box, circle, comp, data_asset, obj, ref, sprite, static_body,
+                            template, vec)
 
 PLAYER_MASK = (1 << 20) | (1 << 23)
 LAYER_ENEMY = 14
@@ -101,7 +101,42 @@ def target():
                         children=[post] + boards))
 
 
+def glove_controller():
+    """Idle, then a 0.4 s punch down when "KnockOut" fires, and back."""
+    def fist(keys):
+        # The spring arm stretches down to the fist.
+        return [{"path": "Fist", "property": "position",
+                 "keys": [{"time": t, "value": [0, y, 0]} for t, y in keys]},
+                {"path": "Arm", "property": "scale",
+                 "keys": [{"time": t, "value": [1, -y, 1]} for t, y in keys]}]
+    return data_asset("AnimatorController", {
+        "parameters": [{"name": "KnockOut", "type": "trigger"}],
+        "states": [{"name": "idle", "length": 1, "loop": True, "tracks": fist([(0, -1), (1, -1)])},
+                   {"name": "Punch", "length": 0.4, "loop": False,
+                    "tracks": fist([(0, -1), (0.12, -3.4), (0.4, -1)])}],
+        "transitions": [{"from": "idle", "to": "Punch", "duration": 0,
+                         "conditions": [{"parameter": "KnockOut", "mode": "if"}]},
+                        {"from": "Punch", "to": "idle", "hasExitTime": True, "exitTime": 1,
+                         "duration": 0}],
+        "defaultState": "idle"})
+
+
+def glove():
+    """A glove on a spring hanging from a beam; whatever enters the zone below is punched."""
+    fist = obj(3, "Fist", (0, -1), components=[
+        comp("Rigidbody2D", {"bodyType": "kinematic"}), circle(0.4, offset=(0, -0.45)),
+        sprite("glove", "Default", 7)])
+    arm = obj(4, "Arm", (0, 0), scale=(1, 1), components=[sprite("glove_arm", "Default", 6)])
+    return template(obj(1, "Glove", components=[
+        static_body(), box((1.2, 0.3), offset=(0, 0.15)), box((3, 3), offset=(0, -2.8), trigger=True),
+        sprite("carrier_platform", "Default", 6),
+        comp("Animator", {"controller": "Anim/Glove"}), comp("GlovesScript", {})],
+        children=[arm, fist]))
+
+
 def generate(write):
+    write("Resources/Anim/Glove.json", glove_controller())
+    write("Resources/Prefabs/Level/Glove.json", glove())
     write("Resources/Prefabs/Effects/FireRingFlame.json", fire_ring_flame())
     write("Resources/Prefabs/Effects/ClingFire.json", cling_fire())
     write("Resources/Prefabs/Level/Football.json", football())

@@ -30,7 +30,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, 21> kMechanicTypes{"TNTScipts",
+constexpr std::array<std::string_view, 22> kMechanicTypes{"TNTScipts",
                                                           "TNTTimeScript",
                                                           "TrapBehaviourScript1",
                                                           "windsScript",
@@ -50,7 +50,8 @@ constexpr std::array<std::string_view, 21> kMechanicTypes{"TNTScipts",
                                                           "Water2DController",
                                                           "BuoyancyEffector2D",
                                                           "SharkMovement",
-                                                          "SharkHeadController"};
+                                                          "SharkHeadController",
+                                                          "GlovesScript"};
 }
 
 bool ProvingGround::isMechanic(const engine::Component& c) {
@@ -121,9 +122,22 @@ void ProvingGround::arm() {
 
 namespace {
 
+// Whether `o` belongs to the switched-on station of a proving ground, or to no station.
+bool counted(const engine::GameObject& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
+        if (t->gameObject().name().rfind("Station_", 0) == 0) {
+            return t->gameObject().activeSelf();
+        }
+    }
+    return true;
+}
+
+// Inactive ones too: fallen enemies switch themselves off.
 template <class T>
 std::vector<T*> all(engine::Engine& e) {
-    return e.findObjectsOfType<T>(true);
+    std::vector<T*> out = e.findObjectsOfType<T>(true);
+    std::erase_if(out, [](T* c) { return !counted(c->gameObject()); });
+    return out;
 }
 
 nlohmann::json poolJson(engine::Engine& e) {
@@ -236,6 +250,11 @@ void registerLevelReport(engine::Engine& engine) {
             carriersHit += c->neverCol ? 1 : 0;
         }
         out["carriersHit"] = carriersHit;
+        int punches = 0;
+        for (auto* g : all<GlovesScript>(*e)) {
+            punches += g->punches;
+        }
+        out["glovePunches"] = punches;
         nlohmann::json waters = nlohmann::json::array();
         for (auto* w : all<Water2DController>(*e)) {
             waters.push_back({{"splashes", w->splashes}, {"targets", w->Targets.size()}});

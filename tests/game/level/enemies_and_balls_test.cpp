@@ -6,9 +6,12 @@
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/collision2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_text.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/enemies/enemy_controller.hpp"
 #include "game/level/balls/ball_goals.hpp"
+#include "game/level/balls/goal_group.hpp"
 #include "game/level/goals/level_goal_manager.hpp"
 #include "support/game_engine_test.hpp"
 
@@ -124,5 +127,61 @@ TEST_F(BallGoalTest, ABasketScoresOnceForAnyPlayerCollider) {
     basket.onTriggerEnter(lc);
     EXPECT_EQ(goals->goal.Stats.numStats, 50);
 }
+
+TEST_F(BallGoalTest, TheGlovePunchesAtMostOnceASecond) {
+    auto& glove = engine_.createObject("Glove").addComponent<game::GlovesScript>();
+    auto& limb = engine_.createObject("limb");
+    auto& c = limb.addComponent<engine::BoxCollider2D>();
+    frames(1);
+    glove.onTriggerEnter(c);
+    glove.onTriggerEnter(c);
+    EXPECT_EQ(glove.punches, 1);
+    seconds(1.1);
+    glove.onTriggerEnter(c);
+    EXPECT_EQ(glove.punches, 2);
+    glove.onTriggerExit(c);
+    EXPECT_FALSE(glove.isZone);
+}
+
+struct Reveal {
+    int num;
+    int stars;
+    int ribbons;
+    int bonuses;
+};
+
+class GoalGroupTest : public test_support::GameEngineTest,
+                      public ::testing::WithParamInterface<Reveal> {};
+
+TEST_P(GoalGroupTest, RevealsItsStarsRibbonsAndBonuses) {
+    auto& panel = engine_.createObject("GoalGroup");
+    auto& group = panel.addComponent<game::GoalGroup>();
+    for (int i = 0; i < 3; ++i) {
+        group.stats.emplace_back(&engine_.createObject("star").addComponent<engine::UIImage>());
+        group.bonuss.emplace_back(&engine_.createObject("bonus").addComponent<engine::UIText>());
+    }
+    for (int i = 0; i < 2; ++i) {
+        group.thangs.emplace_back(&engine_.createObject("ribbon").addComponent<engine::UIImage>());
+    }
+    frames(1);
+    group.setupStarsAndBonus(GetParam().num);
+    seconds(3);
+    auto shown = [](const auto& list) {
+        int n = 0;
+        for (auto& x : list) {
+            n += x->gameObject().activeSelf() ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown(group.stats), GetParam().stars);
+    EXPECT_EQ(shown(group.thangs), GetParam().ribbons);
+    EXPECT_EQ(shown(group.bonuss), GetParam().bonuses);
+    EXPECT_EQ(group.revealed(), GetParam().num >= 1 && GetParam().num <= 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, GoalGroupTest,
+                         ::testing::Values(Reveal{0, 0, 0, 0}, Reveal{1, 1, 0, 1},
+                                           Reveal{2, 2, 1, 2}, Reveal{3, 3, 2, 3},
+                                           Reveal{4, 0, 0, 0}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.hpp"
 #include "game/level/balls/ball_goals.hpp"
+#include "game/level/balls/goal_group.hpp"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void registerBallTypes(engine::TypeRegistry& types) {
     types.add<ClingFire>();
     types.add<ringScript>();
     types.add<GlovesScript>();
+    types.add<GoalGroup>();
 }
 
 }  // namespace game

@@ -43,7 +43,8 @@ content_common.GAME_TYPES.update({
     "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
 # Effects and sound players.
-content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource"})
+content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource",
+                                  "StickmanPlayerParticle", "EffectDestroy"})
 for _module in (hud, finish_screen, loading_scene, menus, mission_road, hazards, toys,
                 enemies, water):
     content_common.GAME_TYPES.update(_module.TYPES)

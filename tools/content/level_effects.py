@@ -46,7 +46,16 @@ def rising_text():
         comp("RisingText", {"duration": 0, "rise": 0.5})]))
 
 
+def player_burst():
+    """Sparks and stars off the stickman at the wall; the copy removes itself when done."""
+    sparks = burst_system(20, (0.4, 0.8), (6, 12), (0.25, 0.5), (1, 0.95, 0.55, 1), (1, 1, 1, 1),
+                          0.8, "ui_star", 45, hold=0.5)
+    return template(obj(1, "PlayerBurst", components=[
+        sparks, comp("EffectDestroy", {"OnlyDeactivate": False})]))
+
+
 def generate(write):
+    write("Resources/Prefabs/Effects/PlayerBurst.json", player_burst())
     write("Resources/Prefabs/Effects/Explosion.json", explosion("Explosion", 1.0))
     write("Resources/Prefabs/Effects/Explosion 1.json", explosion("Explosion 1", 0.7))
     write("Resources/Prefabs/Effects/RisingText.json", rising_text())

@@ -7,6 +7,7 @@
 #include "game/level/goals/level_goal_manager.hpp"
 #include "game/level/hazards/tnt.hpp"
 #include "game/level/proving_ground.hpp"
+#include "game/level/rockets/rocket.hpp"
 #include "game/run/input_manager.hpp"
 #include "game/run/run_test_support.hpp"
 
@@ -103,5 +104,28 @@ TEST_F(ProvingGroundTest, WithTheMechanicOffTheStationIsInert) {
     EXPECT_EQ(blocks, 2);
     EXPECT_FALSE(exploded);
 }
+
+// Every way a rocket flight ends lets the rider go, so the run always ends.
+class RocketEndTest : public ProvingGroundTest,
+                      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RocketEndTest, TheRiderIsDroppedAndTheRunEnds) {
+    engine_.prefs().setString(game::ProvingGround::kStationKey, GetParam());
+    crash(30.0);
+    game::rocketController* flown = nullptr;
+    for (auto* r : engine_.findObjectsOfType<game::rocketController>(true)) {
+        if (r->rocketconfig && r->rocketconfig->isconfiged) {
+            flown = r;
+        }
+    }
+    ASSERT_NE(flown, nullptr) << "the stickman was caught";
+    EXPECT_TRUE(flown->released);
+    EXPECT_EQ(gm().gameState(), game::GameState::after_gameplay);
+    ASSERT_TRUE(gm().Player);
+    EXPECT_TRUE(gm().Player->activeInHierarchy());
+    EXPECT_EQ(gm().Player->transform().parent(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RocketEndTest, ::testing::Values("rocket", "rocket_vongno"));
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "game/ads/ads_types.hpp"
 #include "game/core/core_types.hpp"
 #include "game/core/load_from_resources.hpp"
+#include "game/effects/effects_types.hpp"
 #include "game/gallery/gallery_director.hpp"
+#include "game/level/proving_ground.hpp"
 #include "game/menus/menus_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
 #include "game/run/run_types.hpp"
@@ -23,6 +25,8 @@ void registerGameTypes(engine::Engine& engine) {
     registerMenuTypes(engine);
     registerGalleryTypes(engine.types());
     registerAdsTypes(engine);
+    registerEffectsTypes(engine.types());
+    registerLevelReport(engine);
 }
 
 }  // namespace game

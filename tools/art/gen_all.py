@@ -2,6 +2,9 @@
 import gen_car
 import gen_finish
 import gen_garage
+import gen_hazards
+import gen_toys
+import gen_water
 import gen_hud
 import gen_level
 import gen_loading
@@ -15,6 +18,9 @@ if __name__ == "__main__":
     rows, bones = gen_stickman.main()
     car = gen_car.main()
     gen_level.main()
+    gen_hazards.main()
+    gen_toys.main()
+    gen_water.main()
     gen_ui.main()
     gen_loading.main()
     gen_hud.main()

@@ -92,3 +92,22 @@ def generate(write):
     write("Resources/Prefabs/Effects/Flash.json", flash())
     write("Resources/Prefabs/Effects/fireBallBase.json", shell())
     write("Resources/Prefabs/Effects/CFX4 Explosion SoftEdge Air.json", explosion())
+    write("Resources/SoundsManagement/SoundInstance.json", sound_instance())
+
+
+# Buffers of the one simple pool a game keeps (the first level scene opened makes it).
+POOL_BUFFERS = [("Blood", 10), ("Dust-0", 8), ("Flash", 3), ("Explosion", 6), ("Explosion 1", 3),
+                ("bongbongwater", 4)]
+
+
+def simple_pool(ids):
+    """The scene object holding the game's simple pool of effects."""
+    return obj(ids.take(), "SimplePool", components=[comp("SimplePool", {
+        "objectPrefabs": ["Prefabs/Effects/" + n for n, _ in POOL_BUFFERS],
+        "amountToBuffer": [a for _, a in POOL_BUFFERS], "defaultBufferAmount": 3})])
+
+
+def sound_instance():
+    # A pooled voice of the effects manager: its source only plays when told to.
+    return template(obj(1, "SoundInstance", components=[
+        comp("AudioSource", {"playOnAwake": False}), comp("SoundPlayerInstance", {})]))

@@ -25,6 +25,13 @@ import level0  # noqa: E402
 import loading_scene  # noqa: E402
 import menus  # noqa: E402
 import sandbox  # noqa: E402
+import mission_road  # noqa: E402
+import hazards  # noqa: E402
+import level_effects  # noqa: E402
+import proving  # noqa: E402
+import toys  # noqa: E402
+import enemies  # noqa: E402
+import water  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
 
@@ -39,7 +46,11 @@ content_common.GAME_TYPES.update({
     "PlayerSkinsComponent", "StickmanPlayerSkinsController",
     "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
-for _module in (hud, finish_screen, loading_scene, menus, garage):
+# Effects and sound players.
+content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource",
+                                  "StickmanPlayerParticle", "EffectDestroy"})
+for _module in (hud, finish_screen, loading_scene, menus, garage, mission_road, hazards, toys,
+                enemies, water):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 
@@ -53,7 +64,13 @@ def main():
     stickman.generate(write)
     arrow.generate(write)
     effects.generate(write)
+    level_effects.generate(write)
+    hazards.generate(write)
+    toys.generate(write)
+    enemies.generate(write)
+    water.generate(write)
     level0.generate(write)
+    proving.generate(write)
     loading_scene.generate(write)
     menus.generate(write)
     sandbox.generate(write)

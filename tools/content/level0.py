@@ -12,7 +12,9 @@ import os
 from content_common import (placeholder_scene, ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body,
                             box, box_between, comp, has, music, obj, polygon, r, ref, rotate,
                             sprite, vec)
+import effects
 import hud
+import mission_road
 import scenery
 import vehicles
 
@@ -214,6 +216,12 @@ def build():
     run_managers = managers(ids)
     objects = [camera(ids)] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
     objects.append(scenery.build(ids, GROUND_LEFT, GROUND_RIGHT))
+    if has("SimplePool"):
+        objects.append(effects.simple_pool(ids))
+    if has("Level0GoalManager"):
+        objects += mission_road.level_goal_objects(ids, "Level0GoalManager", "lv0_distance",
+                                                   "飞出100米")
+        objects.append(mission_road.lv0_missions(ids, BRIDGE_X))
     gm_id = run_managers[0]["id"] if has("GameManager") else None
     # The run screen, and the GUI manager that holds its panels.
     screen, panel_ids = hud.canvas_and_panels(ids, gm_id)
@@ -242,6 +250,8 @@ def build_list():
             others = [n for n in json.load(f).get("scenes", []) if n not in GAME_SCENES]
     if "Sandbox" not in others:
         others.insert(0, "Sandbox")
+    # The proving ground of level mechanics comes after every level and test scene.
+    others = [n for n in others if n != "Proving"] + ["Proving"]
     return GAME_SCENES + others
 
 

@@ -276,7 +276,9 @@ def player_fields(motor, root_id):
             fields["stickmanControl"] = ref(root_id, "StickmanControlRotate")
         out.append(comp("StickmanGrabRocketController", fields))
     if has("StickmanPlayerParticle"):
-        out.append(comp("StickmanPlayerParticle", {}))
+        # A burst off the torso the first time the vehicle hits a wall.
+        out.append(comp("StickmanPlayerParticle", {
+            "ListTransformEffect": [ref(root_id)], "ParticleEffect": "Prefabs/Effects/PlayerBurst"}))
     return out
 
 

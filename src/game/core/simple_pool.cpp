@@ -1,7 +1,10 @@
 #include "game/core/simple_pool.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/storage/pref_store.hpp"
 
 namespace game {
@@ -41,18 +44,76 @@ engine::GameObject* SimplePool::GetObjectForType(const std::string& objectType, 
     // A buffered object may have been destroyed with something it was attached to.
     std::erase_if(buffer, [](const engine::Ref<engine::GameObject>& r) { return !r; });
     if (buffer.empty()) {
-        return onlyPooled ? nullptr : makeCopy(*objectPrefabs[static_cast<size_t>(index)]);
+        if (onlyPooled) {
+            return nullptr;
+        }
+        engine::GameObject* copy = makeCopy(*objectPrefabs[static_cast<size_t>(index)]);
+        if (copy) {
+            copy->transform().setParent(&transform(), false);
+            handedOut_.push_back(
+                {engine::Ref<engine::GameObject>(*copy), engine().time().frameCount()});
+        }
+        return copy;
     }
     engine::GameObject* object = buffer.front().get();
     buffer.erase(buffer.begin());
-    object->transform().setParent(nullptr);
     object->setActive(true);
+    handedOut_.push_back({engine::Ref<engine::GameObject>(*object), engine().time().frameCount()});
     return object;
+}
+
+void SimplePool::update() {
+    reclaimFinished();
+}
+
+void SimplePool::reclaimFinished() {
+    const int64_t frame = engine().time().frameCount();
+    std::vector<engine::GameObject*> done;
+    std::erase_if(handedOut_, [&](const HandedOut& h) {
+        engine::GameObject* object = h.object.get();
+        if (!object) {
+            return true;
+        }
+        // Users may move it for a while (an arrow sticking in a limb); it is theirs then.
+        if (object->transform().parent() != &transform()) {
+            return false;
+        }
+        const auto systems = object->getComponentsInChildren<engine::ParticleSystem>(true);
+        if (systems.empty()) {
+            return true;  // not an effect: its user returns it
+        }
+        if (frame <= h.frame) {
+            return false;
+        }
+        bool alive = false;
+        for (auto* system : systems) {
+            alive = alive || (system->gameObject().activeInHierarchy() && system->isAlive(false));
+        }
+        if (alive) {
+            return false;
+        }
+        done.push_back(object);
+        return true;
+    });
+    for (engine::GameObject* object : done) {
+        PoolObject(*object);
+    }
+}
+
+int SimplePool::buffered(const std::string& objectType) const {
+    const int index = templateIndex(objectType);
+    return index < 0 ? 0 : static_cast<int>(pooledObjects[static_cast<size_t>(index)].size());
 }
 
 void SimplePool::PoolObject(engine::GameObject& object) {
     int index = templateIndex(object.name());
     if (index < 0) {
+        return;
+    }
+    std::erase_if(handedOut_, [&](const HandedOut& h) { return h.object.get() == &object; });
+    auto& buffer = pooledObjects[static_cast<size_t>(index)];
+    if (std::any_of(buffer.begin(), buffer.end(),
+                    [&](const engine::Ref<engine::GameObject>& r) { return r.get() == &object; })) {
         return;
     }
     object.setActive(false);

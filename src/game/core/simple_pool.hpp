@@ -8,8 +8,11 @@
 
 namespace game {
 
-// Pre-filled buffers of named effects, one per template, filled once when it starts. Objects
-// handed out are not returned on their own, so a buffer serves as many requests as it holds.
+// Pre-filled buffers of named effects, one per template, filled once when it starts. Handed-out
+// effects stay under the pool (so they outlive the scene that asked for them) and come back to
+// their buffer by themselves once their particles have died, so explosions and blood never run
+// out however often a level is replayed. Objects without particles (arrows) are returned by
+// their users.
 class SimplePool final : public PersistentSingleton<SimplePool> {
     RAGDRIVE_TYPE(SimplePool, PersistentSingleton<SimplePool>)
 
@@ -17,6 +20,7 @@ public:
     static void reflect(engine::TypeBuilder& b);
 
     void start() override;
+    void update() override;
 
     // A buffered copy of the template named `objectType`, taken out and activated; when its
     // buffer is empty, a new copy unless `onlyPooled`. Null for an unknown name, and for
@@ -31,7 +35,19 @@ public:
     std::vector<int> amountToBuffer;
     int defaultBufferAmount = 3;
 
+    // Objects handed out and not back yet.
+    int outstanding() const { return static_cast<int>(handedOut_.size()); }
+    int buffered(const std::string& objectType) const;
+
 private:
+    struct HandedOut {
+        engine::Ref<engine::GameObject> object;
+        int64_t frame = 0;
+    };
+    // Returns handed-out effects whose particles have all died.
+    void reclaimFinished();
+    std::vector<HandedOut> handedOut_;
+
     // Index of the template named `name`, or -1.
     int templateIndex(const std::string& name) const;
     engine::GameObject* makeCopy(const engine::Prefab& prefab);

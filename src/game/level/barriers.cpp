@@ -9,6 +9,7 @@
 #include "engine/physics/collision2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/level/goals/level_goal_manager.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/run/game_manager.hpp"
 
@@ -118,6 +119,10 @@ void WoodBoxSpecial::update() {
     isGoal = true;
     PostEvent(*this, EventID::OnNoteRoadMap);
     PostEvent(*this, EventID::OnPostScore, EventParam(Score));
+    LevelGoal own;
+    own.progress = GoalProgress::completed;
+    own.Stats.numStats = Score;
+    LevelGoalManager::HandGoal(engine(), own, "WoodBoxSpecial");
 }
 
 }  // namespace game

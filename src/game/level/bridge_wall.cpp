@@ -15,7 +15,12 @@
 #include "engine/ui/ui_toggle.hpp"
 #include "game/ads/fb_manager.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/enemies/enemies_types.hpp"
+#include "game/level/balls/balls_types.hpp"
 #include "game/level/barriers.hpp"
+#include "game/level/goals/goals_types.hpp"
+#include "game/level/hazards/hazards_types.hpp"
+#include "game/level/water/water_types.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -219,6 +224,11 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<BarrierBlack>();
     types.add<Barrier>();
     types.add<WoodBoxSpecial>();
+    registerGoalTypes(types);
+    registerHazardTypes(types);
+    registerBallTypes(types);
+    registerEnemyTypes(types);
+    registerWaterTypes(types);
 }
 
 }  // namespace game

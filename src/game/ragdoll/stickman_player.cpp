@@ -1,16 +1,23 @@
 #include "game/ragdoll/stickman_player.hpp"
 
+#include <cmath>
+
+#include "engine/audio/sound_manager.hpp"
 #include "engine/camera/pro_camera_2d.hpp"
 #include "engine/engine.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/storage/pref_store.hpp"
 #include "game/camera/camera_requests.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/physics_utils.hpp"
+#include "game/core/simple_pool.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/effects/effects_manager.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/ragdoll/stickman_physics_controller.hpp"
 #include "game/ragdoll/stickman_physics_limb.hpp"
+#include "game/ragdoll/stickman_progress.hpp"
 #include "game/ragdoll/stickman_run_access.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/gui_manager.hpp"
@@ -178,6 +185,17 @@ void StickmanPlayer::hideGroundedPanels() {
     }
 }
 
+namespace {
+// Every stickman clip through the effects manager waits this long before it repeats.
+constexpr float kClipRepeatDelay = 0.5f;
+
+void playPlain(engine::Engine& engine, const char* clip) {
+    if (auto* sound = engine.module<engine::SoundManager>()) {
+        sound->playEffect(clip);
+    }
+}
+}  // namespace
+
 void StickmanPlayer::impactSound(float upperVolume) {
     const float now = engine().time().time();
     if (now <= lastImpactSoundTime + impactSoundDelay) {
@@ -186,8 +204,9 @@ void StickmanPlayer::impactSound(float upperVolume) {
     engine::Random& rnd = engine().random();
     const float volume = rnd.range(0.1f, upperVolume);
     const float pitch = rnd.range(0.8f, 1.0f);
-    sounds_.play(engine(), sounds_.randomImpact(engine()), volume, pitch,
-                 StickmanSounds::kClipRepeatDelay);
+    if (EffectsManager* fx = EffectsManager::instance(engine())) {
+        fx->PlaySoundOnce(fx->GetPlayerRandomImpactSoundName(), {volume, pitch}, kClipRepeatDelay);
+    }
     lastImpactSoundTime = now;
 }
 
@@ -212,17 +231,19 @@ void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
         if (now > lastScreamTime + screamDelay) {
             const float volume = rnd.range(0.1f, 1.0f);
             const float pitch = rnd.range(0.6f, 1.0f);
-            sounds_.play(engine(), sounds_.randomScream(engine()), volume, pitch,
-                         StickmanSounds::kClipRepeatDelay);
+            if (EffectsManager* fx = EffectsManager::instance(engine())) {
+                fx->PlaySoundOnce(fx->GetPlayerRandomScreamSoundName(), {volume, pitch},
+                                  kClipRepeatDelay);
+            }
             lastScreamTime = now;
         }
         impactSound(1.0f);
     }
     if (d > 2.0f * T && rnd.range(0, 10) >= 8) {
-        sounds_.play(engine(), "bone-crack");
+        playPlain(engine(), "bone-crack");
     }
     if (d > 0.9f * T) {
-        sounds_.play(engine(), "impact_1");
+        playPlain(engine(), "impact_1");
     }
     if (D > kHardHitDamage) {
         if (auto* slow = SlowmotionManager::instance(engine())) {
@@ -230,34 +251,40 @@ void StickmanPlayer::OnLimbCollisionDamage(const CollisionDamageArgs& args,
         }
         startCoroutine(ZoomCamera());
     }
-    impactEffects(D, d, T, args.collision, limb);
+    impactEffects(D, d, T, args.collision);
 }
 
-void StickmanPlayer::impactEffects(float D, float d, float T, const engine::Collision2D& collision,
-                                   const StickmanPhysicsLimb& limb) {
-    if (collision.contactCount() == 0 || d <= 0.6f * T) {
+void StickmanPlayer::impactEffects(float D, float d, float T,
+                                   const engine::Collision2D& collision) {
+    if (collision.contactCount() == 0) {
         return;
     }
-    const float now = engine().time().unscaledTime();
-    if (!effects_.allowLimb(&limb, now)) {
-        return;
-    }
-    const bool blood = engine().prefs().getInt("blood-enabled", 1) == 1;
-    if (D > kHardHitDamage && blood) {
+    // The pool says no to blood while it is switched off.
+    if (D > kHardHitDamage) {
         placeEffect("Blood", collision);
-    } else {
+    }
+    if (d > 0.6f * T) {
         placeEffect("Dust-0", collision);
     }
-    // Limbs often break together; one flash stands for them all.
-    if (D > StickmanPhysicsController::kFractureDamage && effects_.allowLimb(&effects_, now)) {
+    if (D > StickmanPhysicsController::kFractureDamage) {
         placeEffect("Flash", collision);
     }
 }
 
 void StickmanPlayer::placeEffect(const char* name, const engine::Collision2D& collision) {
+    SimplePool* pool = SimplePool::Instance(engine());
+    engine::GameObject* effect = pool ? pool->GetObjectForType(name, true) : nullptr;
+    if (!effect) {
+        return;
+    }
     const engine::ContactPoint2D& c = collision.contacts.front();
     const engine::Vec2 n = c.normal.normalized();
-    effects_.spawn(engine(), name, c.point, std::atan2(n.y, n.x) * engine::kRad2Deg);
+    effect->transform().setPosition({c.point.x + n.x, c.point.y + n.y, 0.0f});
+    effect->transform().setEulerAngles({0.0f, 0.0f, std::atan2(n.y, n.x) * engine::kRad2Deg});
+    for (auto* system : effect->getComponentsInChildren<engine::ParticleSystem>()) {
+        system->stop(false, true);
+        system->play(false);
+    }
 }
 
 engine::Routine StickmanPlayer::ZoomCamera() {

@@ -5,10 +5,8 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/scene/component.hpp"
-#include "game/ragdoll/impact_effects.hpp"
 #include "game/ragdoll/limb_types.hpp"
 #include "game/ragdoll/stickman_player_state.hpp"
-#include "game/ragdoll/stickman_sounds.hpp"
 
 namespace game {
 
@@ -69,12 +67,9 @@ private:
     void hideGroundedPanels();
     void impactSound(float upperVolume);
     void placeEffect(const char* name, const engine::Collision2D& collision);
-    void impactEffects(float D, float d, float T, const engine::Collision2D& collision,
-                       const StickmanPhysicsLimb& limb);
+    void impactEffects(float D, float d, float T, const engine::Collision2D& collision);
     engine::Routine ZoomCamera();
     engine::Routine SetOffsetCamera(engine::Vec2 EndPos, float delay, float destroyTime);
-    StickmanSounds sounds_;
-    ImpactEffects effects_;
     bool subscribed_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
+#include "game/level/goals/level_goal_manager.hpp"
 
 namespace game {
 
@@ -83,6 +84,10 @@ void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPo
     s.goal.reset();
     if (goalSource_) {
         s.goal = goalSource_(s);
+    } else if (LevelGoalManager* goals = LevelGoalManager::instance(engine())) {
+        s.goal = goals->GetGoal(s);
+    }
+    if (s.goal) {
         s.totalMoneyEarned += goalBonus(*s.goal, engine().scenes().activeSceneIndex());
     }
 }

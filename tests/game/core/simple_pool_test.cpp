@@ -74,7 +74,8 @@ TEST_F(PoolTemplatesTest, OnlyPooledRequestsRunDryAndOthersGetNewCopies) {
         engine::GameObject* e = p.GetObjectForType("Explosion", true);
         ASSERT_NE(e, nullptr) << i;
         EXPECT_TRUE(e->activeSelf());
-        EXPECT_EQ(e->transform().parent(), nullptr);
+        // Handed-out effects stay under the pool, so a scene change cannot take them.
+        EXPECT_EQ(e->transform().parent(), &p.transform());
     }
     EXPECT_EQ(p.GetObjectForType("Explosion", true), nullptr) << "a fourth request";
     engine::GameObject* arrow = p.GetObjectForType("Arrow", false);

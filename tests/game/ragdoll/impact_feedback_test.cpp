@@ -18,7 +18,8 @@ protected:
         : sound(engine::SoundManager::install(engine_, {engine::SoundOutput::none})) {
         s = stickman();
         ground = &box("Ground", {0.0f, -1.0f}, {40.0f, 1.0f}, ragdoll_test::kGroundLayer);
-        frames(1);
+        // Every clip of the effects manager stays quiet for the first 1.5 s of a scene.
+        seconds(1.6);
         play();
     }
     // Clips heard, after letting any start delay pass.

@@ -40,7 +40,14 @@ TEST_F(LevelZeroRunTest, ScriptedCrashEndsTheRunAndPaysTheFormula) {
     EXPECT_GT(s.airTime, 0.0f);
     EXPECT_GT(s.maxHeight, 0.0f);
     EXPECT_GT(s.maxDistance, 0.0f);
-    EXPECT_EQ(s.totalMoneyEarned, game::defaultGoldFormula(s, stats().levelMoneyModifier));
+    // The formula, plus LV0's distance goal: its mission value times (build index 3 - 1).
+    ASSERT_TRUE(s.goal);
+    EXPECT_EQ(s.totalMoneyEarned, game::defaultGoldFormula(s, stats().levelMoneyModifier) +
+                                      game::goalBonus(*s.goal, 3));
+    if (s.maxDistance >= 100.0f) {
+        EXPECT_EQ(s.goal->progress, game::GoalProgress::completed);
+        EXPECT_GT(game::goalBonus(*s.goal, 3), 0);
+    }
     auto car = gm().carInfo();
     ASSERT_TRUE(car);
     EXPECT_EQ(s.totalMoneyEarnfinal,

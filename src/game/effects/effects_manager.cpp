@@ -1,0 +1,115 @@
+#include "game/effects/effects_manager.hpp"
+
+#include <array>
+
+#include "engine/assets/data_error.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/base/log.hpp"
+#include "game/core/stage_pool_manager.hpp"
+#include "game/core/storage_local.hpp"
+
+namespace game {
+
+namespace {
+constexpr std::array<const char*, 12> kScreams{"scream_0", "scream_2", "scream_3", "9928",
+                                               "9929",     "9930",     "9931",     "9932",
+                                               "9937",     "9938",     "9939",     "9940"};
+constexpr std::array<const char*, 4> kImpacts{"impact_4", "impact_5", "impact_3", "impact_1"};
+
+template <size_t N>
+std::string pick(engine::Engine& engine, const std::array<const char*, N>& names) {
+    return names[static_cast<size_t>(engine.random().range(0, static_cast<int>(N)))];
+}
+}  // namespace
+
+void EffectsManager::awake() {
+    SinglentonComponent<EffectsManager>::awake();
+    engine::Resources& resources = engine().resources();
+    try {
+        soundInstnacePrefab = resources.load<engine::Prefab>(kPlayerTemplate);
+    } catch (const engine::DataError& e) {
+        engine::log::error("EffectsManager: no sound player template: " + e.message());
+    }
+    try {
+        for (auto& clip : resources.loadAll<engine::AudioClip>(kSoundsFolder)) {
+            const std::string name = clip->name();
+            sounds.emplace(name, clip);
+            soundsPlayDelays.emplace(name, kFirstPlayTime);
+        }
+    } catch (const engine::DataError& e) {
+        engine::log::error("EffectsManager: sounds unreadable: " + e.message());
+    }
+}
+
+bool EffectsManager::soundOn() {
+    StorageLocal* storage = StorageLocal::instance(engine());
+    return storage && storage->_sound();
+}
+
+float EffectsManager::lastPlayed(std::string_view name) const {
+    auto it = soundsPlayDelays.find(name);
+    return it == soundsPlayDelays.end() ? -1.0f : it->second;
+}
+
+SoundPlayerInstance* EffectsManager::takePlayer() {
+    if (!soundInstnacePrefab) {
+        return nullptr;
+    }
+    StagePoolManager* pool = StagePoolManager::instance(engine());
+    return pool ? pool->PopOrCreate<SoundPlayerInstance>(*soundInstnacePrefab) : nullptr;
+}
+
+SoundPlayerInstance* EffectsManager::PlaySoundOnce(std::string_view name,
+                                                   const SoundPlaySettings& s, float timeDelay) {
+    const bool on = soundOn();
+    if (on && engine().scenes().activeSceneName() == "Menu" && name != "purchase" &&
+        name != "no-money") {
+        return nullptr;
+    }
+    auto clip = sounds.find(name);
+    if (!on || clip == sounds.end()) {
+        return nullptr;
+    }
+    const float now = engine().time().time();
+    auto last = soundsPlayDelays.find(name);
+    if (now <= last->second + timeDelay) {
+        return nullptr;
+    }
+    SoundPlayerInstance* player = takePlayer();
+    if (!player) {
+        return nullptr;
+    }
+    player->PlaySoundOnce(clip->second, s);
+    last->second = now;
+    return player;
+}
+
+SoundPlayerInstance* EffectsManager::PlaySoundLoop(std::string_view name,
+                                                   const SoundPlaySettings& s,
+                                                   float /*timeDelay*/) {
+    auto clip = sounds.find(name);
+    if (!soundOn() || clip == sounds.end()) {
+        return nullptr;
+    }
+    SoundPlayerInstance* player = takePlayer();
+    if (player) {
+        player->PlaySoundLoop(clip->second, s);
+    }
+    return player;
+}
+
+void EffectsManager::PlayMusic() {
+    if (soundOn() && !musicPlayer) {
+        musicPlayer = PlaySoundLoop("background-music", {0.04f, 1.0f}, 0.04f);
+    }
+}
+
+std::string EffectsManager::GetPlayerRandomScreamSoundName() {
+    return pick(engine(), kScreams);
+}
+
+std::string EffectsManager::GetPlayerRandomImpactSoundName() {
+    return pick(engine(), kImpacts);
+}
+
+}  // namespace game

@@ -49,11 +49,14 @@ def build(name="Enemy"):
     root["components"].append(comp("EnemyController", {
         "DameCpn": 100, "Gravity": 2.5, "Score": 30, "BreakForce": 10000,
         "isCheckMission": True}))
-    parts = {ch["name"]: ch for ch in root["children"] if ch["name"] != "bones"}
+    parts = {ch["name"]: ch for ch in root["children"] if ch["name"] in CHILD_ORDER}
     for ch in parts.values():
         enemy_parts(ch, False)
     bones = [ch for ch in root["children"] if ch["name"] == "bones"]
-    root["children"] = bones + [parts[n] for n in CHILD_ORDER]
+    # The drawn overlays (rim, fracture mark) stay as the player's: they carry no joints.
+    overlays = [ch for ch in root["children"]
+                if ch["name"] != "bones" and ch["name"] not in CHILD_ORDER]
+    root["children"] = bones + overlays + [parts[n] for n in CHILD_ORDER]
     return doc
 
 

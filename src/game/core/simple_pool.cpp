@@ -16,6 +16,7 @@ void SimplePool::reflect(engine::TypeBuilder& b) {
 }
 
 void SimplePool::start() {
+    sceneSwitches_ = engine().scenes().activationLog().size();
     pooledObjects.assign(objectPrefabs.size(), {});
     for (size_t i = 0; i < objectPrefabs.size(); ++i) {
         const engine::Prefab* prefab = objectPrefabs[i].get();
@@ -63,7 +64,33 @@ engine::GameObject* SimplePool::GetObjectForType(const std::string& objectType, 
 }
 
 void SimplePool::update() {
+    reclaimAfterSceneSwitch();
     reclaimFinished();
+}
+
+void SimplePool::reclaimAfterSceneSwitch() {
+    const size_t switches = engine().scenes().activationLog().size();
+    if (switches == sceneSwitches_) {
+        return;
+    }
+    sceneSwitches_ = switches;
+    const int64_t frame = engine().time().frameCount();
+    auto handedOutNow = [&](const engine::GameObject& object) {
+        return std::any_of(handedOut_.begin(), handedOut_.end(), [&](const HandedOut& h) {
+            return h.object.get() == &object && h.frame == frame;
+        });
+    };
+    std::vector<engine::GameObject*> out;
+    for (engine::Transform* child : transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        // What the new scene asked for this frame is its own.
+        if (object.activeSelf() && !handedOutNow(object)) {
+            out.push_back(&object);
+        }
+    }
+    for (engine::GameObject* object : out) {
+        PoolObject(*object);
+    }
 }
 
 void SimplePool::reclaimFinished() {

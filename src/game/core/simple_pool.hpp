@@ -46,6 +46,10 @@ private:
     };
     // Returns handed-out effects whose particles have all died.
     void reclaimFinished();
+    // After a scene switch nothing handed out may fly on into the new scene (a shell in the air,
+    // a burst half played): everything still out under the pool comes back.
+    void reclaimAfterSceneSwitch();
+    size_t sceneSwitches_ = 0;
     std::vector<HandedOut> handedOut_;
 
     // Index of the template named `name`, or -1.

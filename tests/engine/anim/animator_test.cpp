@@ -279,7 +279,7 @@ TEST_F(AnimatorTest, FrameRateQuantisesSampling) {
 
 TEST(AnimatorControllerData, LoadsThroughResourcesAsADataAsset) {
     engine::EngineConfig cfg;
-    cfg.assetRoot = std::filesystem::path(__FILE__).parent_path() / "data";
+    cfg.assetRoot = std::filesystem::path(RAGDRIVE_SOURCE_DIR) / "tests/engine/anim/data";
     Engine e(cfg);
     engine::AnimationModule::install(e);
     auto blink = e.resources().load<AnimatorController>("Anim/Blink");

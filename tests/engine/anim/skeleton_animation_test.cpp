@@ -19,7 +19,7 @@ using engine::SkeletonData;
 
 // The test data sits next to this file.
 std::filesystem::path dataRoot() {
-    return std::filesystem::path(__FILE__).parent_path() / "data";
+    return std::filesystem::path(RAGDRIVE_SOURCE_DIR) / "tests/engine/anim/data";
 }
 
 std::shared_ptr<const SkeletonData> placeholder() {

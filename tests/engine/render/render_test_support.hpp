@@ -13,7 +13,7 @@
 namespace render_test {
 
 inline std::filesystem::path dataDir() {
-    return std::filesystem::path(__FILE__).parent_path() / "data";
+    return std::filesystem::path(RAGDRIVE_SOURCE_DIR) / "tests/engine/render/data";
 }
 
 struct Rgba {

@@ -230,7 +230,8 @@ TEST(CatalogueTargets, StoredBestsRiseThroughTheLocalStorage) {
 
 // A small sample catalogue of every kind, as the game data would hold it.
 TEST(SampleCatalogues, LoadWithoutErrors) {
-    engine::Engine e(core_test::configAt(std::filesystem::path(__FILE__).parent_path() / "data"));
+    engine::Engine e(
+        core_test::configAt(std::filesystem::path(RAGDRIVE_SOURCE_DIR) / "tests/game/core/data"));
     game::registerGameTypes(e);
     game::startCore(e);
     LoadFromResources& l = *LoadFromResources::instance(e);

@@ -254,18 +254,32 @@ void Engine::runPendingStarts() {
     }
 }
 
-void Engine::runUpdates(void (Component::*hook)()) {
+namespace {
+
+constexpr uint32_t kPassHooks[3] = {Hook::fixedUpdate, Hook::update, Hook::lateUpdate};
+
+}  // namespace
+
+void Engine::runUpdates(void (Component::*hook)(), int pass) {
     if (behavioursDirty_) {
         std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Component* a, Component* b) {
             int oa = a->typeInfo().scriptOrder;
             int ob = b->typeInfo().scriptOrder;
             return oa != ob ? oa < ob : a->serial() < b->serial();
         });
+        for (int p = 0; p < 3; ++p) {
+            hookLists_[p].clear();
+            for (Component* c : behaviours_) {
+                if (c->handles(kPassHooks[p])) {
+                    hookLists_[p].push_back(c);
+                }
+            }
+        }
         behavioursDirty_ = false;
     }
     // Components added during the pass wait for the next frame (and their start). The buffer
     // is kept between passes so that a frame does not allocate for it.
-    passBuffer_.assign(behaviours_.begin(), behaviours_.end());
+    passBuffer_.assign(hookLists_[pass].begin(), hookLists_[pass].end());
     for (Component* c : passBuffer_) {
         if (c->alive() && c->started_ && c->enableCalled_) {
             (c->*hook)();
@@ -277,7 +291,7 @@ void Engine::runFixedSteps() {
     int steps = time_.takeFixedSteps(config_.maxFixedSteps);
     for (int i = 0; i < steps; ++i) {
         time_.enterFixedStep();
-        runUpdates(&Component::fixedUpdate);
+        runUpdates(&Component::fixedUpdate, 0);
         physics_->step(time_.fixedDeltaTime());
         coroutines_.resumeFixedStep();
         time_.leaveFixedStep();
@@ -309,6 +323,7 @@ void Engine::destroyComponentNow(Component& c) {
     coroutines_.stopAll(c);
     invokes_.cancel(c);
     c.markDead();
+    anyDead_ = true;
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -342,6 +357,7 @@ void Engine::destroyNow(GameObject& object) {
         o->transform().markDead();
         o->markDead();
     }
+    anyDead_ = true;
 }
 
 void Engine::flushDestroyed() {
@@ -360,8 +376,15 @@ void Engine::flushDestroyed() {
             }
         }
     }
+    if (!anyDead_) {
+        return;  // most frames destroy nothing: skip the sweep over every object
+    }
+    anyDead_ = false;
     // Drop raw pointers before the memory goes.
     std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
+    for (auto& list : hookLists_) {
+        std::erase_if(list, [](Component* c) { return !c->alive(); });
+    }
     for (auto& o : objects_) {
         if (o->alive()) {
             std::erase_if(o->components_,
@@ -397,10 +420,10 @@ void Engine::frame(double realDelta) {
     }
     runPendingStarts();
     runFixedSteps();
-    runUpdates(&Component::update);
+    runUpdates(&Component::update, 1);
     coroutines_.resumeFrame();
     invokes_.run();
-    runUpdates(&Component::lateUpdate);
+    runUpdates(&Component::lateUpdate, 2);
     for (auto& m : modules_) {
         m->afterLateUpdate();
     }

@@ -161,7 +161,8 @@ private:
     void disableComponent(Component& c);
     void runPendingStarts();
     void runFixedSteps();
-    void runUpdates(void (Component::*hook)());
+    // Runs `hook` on the started, enabled components whose type overrides it (list `pass`).
+    void runUpdates(void (Component::*hook)(), int pass);
     void runDelayedDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
@@ -184,7 +185,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; sorted by script order when run
     bool behavioursDirty_ = false;
-    std::vector<Component*> passBuffer_;  // runUpdates' copy of behaviours_ (never nested)
+    // Per pass (fixed update, update, late update): the behaviours overriding its hook, in the
+    // order of behaviours_; rebuilt with it.
+    std::vector<Component*> hookLists_[3];
+    std::vector<Component*> passBuffer_;  // runUpdates' copy of a hook list (never nested)
+    bool anyDead_ = false;                // something was marked dead since the last flush
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> batchAdded_;
     std::vector<Ref<Object>> destroyQueue_;

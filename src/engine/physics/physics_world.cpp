@@ -39,10 +39,24 @@ bool receives(const Component& c) {
     return c.alive() && c.enabled() && c.gameObject().alive() && c.gameObject().activeInHierarchy();
 }
 
-// Calls `fn` on every component of `object` that can receive callbacks right now. Callbacks may
-// add, disable or destroy components, so each one is looked up again before its call.
+// Whether any component of `object` overrides `hook`.
+bool anyHandles(const GameObject* object, uint32_t hook) {
+    if (!object) {
+        return false;
+    }
+    for (const auto& c : object->components()) {
+        if (c->handles(hook)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Calls `fn` on every component of `object` that overrides `hook` and can receive callbacks
+// right now. Callbacks may add, disable or destroy components, so each one is looked up again
+// before its call.
 template <class Fn>
-void forEachReceiver(const Ref<GameObject>& object, Fn&& fn) {
+void forEachReceiver(const Ref<GameObject>& object, uint32_t hook, Fn&& fn) {
     GameObject* go = object.get();
     if (!go) {
         return;
@@ -54,7 +68,7 @@ void forEachReceiver(const Ref<GameObject>& object, Fn&& fn) {
             return;
         }
         Component* c = go->components()[i].get();
-        if (receives(*c)) {
+        if (c->handles(hook) && receives(*c)) {
             fn(*c);
         }
     }
@@ -764,8 +778,25 @@ void PhysicsWorld::overlapPass() {
 
 // ---- callbacks ----
 
+namespace {
+
+uint32_t hookOf(const ContactEvent& e) {
+    switch (e.kind) {
+        case ContactEvent::Kind::enter:
+            return e.trigger ? Hook::triggerEnter : Hook::collisionEnter;
+        case ContactEvent::Kind::stay:
+            return e.trigger ? Hook::triggerStay : Hook::collisionStay;
+        case ContactEvent::Kind::exit:
+            break;
+    }
+    return e.trigger ? Hook::triggerExit : Hook::collisionExit;
+}
+
+}  // namespace
+
 void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
     for (ContactEvent& e : events) {
+        const uint32_t hook = hookOf(e);
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider2D>& self = side == 0 ? e.a : e.b;
             const Ref<Collider2D>& other = side == 0 ? e.b : e.a;
@@ -779,9 +810,13 @@ void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
             if (Rigidbody2D* rb = selfBody.get(); rb && &rb->gameObject() != &me->gameObject()) {
                 receivers[1] = Ref<GameObject>(rb->gameObject());
             }
+            // Most sides have no handler: skip building the collision for them.
+            if (!anyHandles(receivers[0].get(), hook) && !anyHandles(receivers[1].get(), hook)) {
+                continue;
+            }
             if (e.trigger) {
                 for (const Ref<GameObject>& r : receivers) {
-                    forEachReceiver(r, [&](Component& c) {
+                    forEachReceiver(r, hook, [&](Component& c) {
                         Collider2D* o = other.get();
                         if (!o) {
                             return;  // nothing left to name as the other side
@@ -819,7 +854,7 @@ void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
                 }
             }
             for (const Ref<GameObject>& r : receivers) {
-                forEachReceiver(r, [&](Component& c) {
+                forEachReceiver(r, hook, [&](Component& c) {
                     switch (e.kind) {
                         case ContactEvent::Kind::enter:
                             c.onCollisionEnter(col);
@@ -843,7 +878,7 @@ void PhysicsWorld::deliverJointBreaks(const std::vector<Ref<Joint2D>>& broken) {
         if (!j) {
             continue;
         }
-        forEachReceiver(Ref<GameObject>(j->gameObject()), [&](Component& c) {
+        forEachReceiver(Ref<GameObject>(j->gameObject()), Hook::jointBreak, [&](Component& c) {
             if (Joint2D* still = r.get()) {
                 c.onJointBreak(*still);
             }

@@ -72,6 +72,10 @@ bool GameObject::persistent() const {
 
 Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
+    if (!c->hooksKnown_) {
+        c->hooks_ = c->typeInfo().hooks;
+        c->hooksKnown_ = true;
+    }
     c->owner_ = this;
     c->setSerial(engine_->nextSerial());
     components_.push_back(std::move(c));

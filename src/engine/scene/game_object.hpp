@@ -49,6 +49,9 @@ public:
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        // The exact type is known here, even for one that declares no type information.
+        c->hooks_ = detail::hooksOf<T>();
+        c->hooksKnown_ = true;
         T& ref = *c;
         addComponent(std::move(c));
         return ref;

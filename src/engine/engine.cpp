@@ -51,6 +51,7 @@ void Engine::addModule(std::unique_ptr<EngineModule> module) {
 // ---- objects ----
 
 GameObject& Engine::createObject(std::string name, Transform* parent) {
+    structureChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& go = *objects_.back();
     go.scene_ = scenes_.activeHandle();
@@ -108,6 +109,14 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+const std::vector<GameObject*>& Engine::mainCameraObjects() const {
+    if (mainCamerasVersion_ != structureVersion_) {
+        mainCameras_ = findGameObjectsWithTag("MainCamera");
+        mainCamerasVersion_ = structureVersion_;
+    }
+    return mainCameras_;
+}
+
 std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_) {
@@ -121,6 +130,7 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
 // ---- lifecycle ----
 
 void Engine::componentAdded(Component& c) {
+    structureChanged();
     behaviours_.push_back(&c);
     behavioursDirty_ = true;
     if (batchDepth_ > 0) {
@@ -324,6 +334,7 @@ void Engine::destroyComponentNow(Component& c) {
     invokes_.cancel(c);
     c.markDead();
     anyDead_ = true;
+    structureChanged();
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -358,6 +369,7 @@ void Engine::destroyNow(GameObject& object) {
         o->markDead();
     }
     anyDead_ = true;
+    structureChanged();
 }
 
 void Engine::flushDestroyed() {

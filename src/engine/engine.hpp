@@ -104,6 +104,14 @@ public:
     void destroy(Object& target, float delay = 0.0f);
     void dontDestroyOnLoad(GameObject& object);
 
+    // Counts changes of the object structure: objects made or destroyed, components added or
+    // destroyed, parents, tags and activity. Caches of look-ups compare it to stay exact.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void structureChanged() { ++structureVersion_; }
+    // findGameObjectsWithTag("MainCamera"), kept until the structure changes: the renderer
+    // and the cameras ask for it every frame.
+    const std::vector<GameObject*>& mainCameraObjects() const;
+
     // Active objects only, in creation order.
     GameObject* find(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
@@ -190,6 +198,9 @@ private:
     std::vector<Component*> hookLists_[3];
     std::vector<Component*> passBuffer_;  // runUpdates' copy of a hook list (never nested)
     bool anyDead_ = false;                // something was marked dead since the last flush
+    uint64_t structureVersion_ = 0;
+    mutable std::vector<GameObject*> mainCameras_;
+    mutable uint64_t mainCamerasVersion_ = ~0ull;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> batchAdded_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -52,6 +52,21 @@ bool anyHandles(const GameObject* object, uint32_t hook) {
     return false;
 }
 
+// Whether a stay of the pair reaches any handler: either collider's object or its body's.
+bool stayHeard(const Collider2D& a, const Collider2D& b, bool trigger) {
+    const uint32_t hook = trigger ? Hook::triggerStay : Hook::collisionStay;
+    for (const Collider2D* c : {&a, &b}) {
+        if (anyHandles(&c->gameObject(), hook)) {
+            return true;
+        }
+        if (const Rigidbody2D* rb = c->attachedRigidbody();
+            rb && anyHandles(&rb->gameObject(), hook)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Calls `fn` on every component of `object` that overrides `hook` and can receive callbacks
 // right now. Callbacks may add, disable or destroy components, so each one is looked up again
 // before its call.
@@ -205,6 +220,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
     bodies_.push_back(&rb);
+    bodiesDirty_ = true;
 
     // Colliders below that have no nearer body now move with this one.
     for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>()) {
@@ -235,6 +251,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     b2Body* body = rb.body_;
     rb.body_ = nullptr;
     eraseValue(bodies_, &rb);
+    bodiesDirty_ = true;
     world_->DestroyBody(body);
 }
 
@@ -558,7 +575,7 @@ void PhysicsWorld::step(float dt) {
     overlapPass();
     std::vector<ContactEvent> events;
     events.swap(queuedEvents_);
-    tracker_->collect(events);
+    tracker_->collect(events, &stayHeard);
     deliver(events);
     deliverJointBreaks(broken);
 }
@@ -672,14 +689,25 @@ void PhysicsWorld::breakJoints(float dt, std::vector<Ref<Joint2D>>& broken) {
 // moved parent follow it instead. Stamps are taken afterwards so these writes do not count as
 // moves by hand.
 void PhysicsWorld::writeBack() {
-    std::vector<std::pair<int, Rigidbody2D*>> order;
-    order.reserve(bodies_.size());
-    for (Rigidbody2D* rb : bodies_) {
-        order.emplace_back(depthOf(rb->transform()), rb);
+    // Depths change only with parents, and the body list only by registration: the order is
+    // kept until either changes.
+    uint64_t version = engine_.structureVersion();
+    if (bodiesDirty_ || version != writeOrderVersion_) {
+        std::vector<std::pair<int, Rigidbody2D*>> order;
+        order.reserve(bodies_.size());
+        for (Rigidbody2D* rb : bodies_) {
+            order.emplace_back(depthOf(rb->transform()), rb);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        writeOrder_.clear();
+        for (auto& entry : order) {
+            writeOrder_.push_back(entry.second);
+        }
+        bodiesDirty_ = false;
+        writeOrderVersion_ = version;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, rb] : order) {
+    for (Rigidbody2D* rb : writeOrder_) {
         b2Body* b = rb->body_;
         Transform& t = rb->transform();
         bool movedByParent = t.stamp() != rb->syncedStamp_;
@@ -847,7 +875,12 @@ void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
             col.otherRigidbody = otherBody;
             // Recorded from a towards b: a sees the other side move by v and normals into it.
             col.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
-            col.contacts = e.points;
+            // The last side takes the points; the first copies them.
+            if (side == 0) {
+                col.contacts = e.points;
+            } else {
+                col.contacts = std::move(e.points);
+            }
             if (side == 0) {
                 for (ContactPoint2D& p : col.contacts) {
                     p.normal = -p.normal;

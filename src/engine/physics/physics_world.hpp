@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -158,6 +159,10 @@ private:
 
     // Registration order keeps stepping deterministic.
     std::vector<Rigidbody2D*> bodies_;
+    // bodies_ parents first, for the write-back; rebuilt when bodies or parents change.
+    std::vector<Rigidbody2D*> writeOrder_;
+    bool bodiesDirty_ = true;
+    uint64_t writeOrderVersion_ = 0;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<Effector2D*> effectors_;

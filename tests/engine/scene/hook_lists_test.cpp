@@ -166,4 +166,31 @@ TEST(HookLists, ContactEventsReachEveryHandler) {
     EXPECT_EQ(rootLog.count("collisionExit"), 1);
 }
 
+// Handles collision stays only.
+class StayOnly : public Component {
+    RAGDRIVE_TYPE(StayOnly, Component)
+public:
+    int stays = 0;
+    void onCollisionStay(const engine::Collision2D&) override { ++stays; }
+};
+
+// Stays are made only for pairs with a listener: one on either side, or on a body's object
+// above a child collider, is enough.
+TEST(HookLists, StaysReachAListenerOnAnySide) {
+    using namespace engine::test;
+    for (int where = 0; where < 3; ++where) {
+        Engine e;
+        GameObject& ground = makeGround(e);
+        GameObject& root = makeObject(e, "root", {0.0f, 3.0f});
+        root.addComponent<engine::Rigidbody2D>();
+        GameObject& foot = makeObject(e, "foot", {0.0f, 2.0f}, &root.transform());
+        foot.addComponent<engine::BoxCollider2D>();
+        foot.addComponent<EnterOnly>();  // a handler of another hook changes nothing
+        GameObject* listener[] = {&ground, &root, &foot};
+        auto& stay = listener[where]->addComponent<StayOnly>();
+        runFor(e, 2.0f);
+        EXPECT_GT(stay.stays, 10) << listener[where]->name();
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/base/log.hpp"
@@ -567,7 +568,14 @@ void PhysicsWorld::step(float dt) {
     syncHandMoves();
     applyMoveTargets(dt, true);
     applyEffectors(dt);
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (timingBox2d_) {
+        auto t0 = std::chrono::steady_clock::now();
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        box2dSeconds_ +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    } else {
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+    }
     applyMoveTargets(dt, false);
     std::vector<Ref<Joint2D>> broken;
     breakJoints(dt, broken);

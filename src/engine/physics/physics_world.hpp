@@ -103,6 +103,9 @@ public:
     // Bodies in the world, colliders' own static bodies included.
     int bodyCount() const;
     int contactPairCount() const;
+    // Benchmarks: time spent inside Box2D's own steps, in seconds, while timing is on.
+    void setTimingBox2d(bool on) { timingBox2d_ = on; }
+    double box2dSeconds() const { return box2dSeconds_; }
 
     // --- engine side: components register themselves while enabled ---
     Engine& engine() { return engine_; }
@@ -171,6 +174,8 @@ private:
     // Exits of colliders that left the world between steps, delivered with the next step.
     std::vector<ContactEvent> queuedEvents_;
     float lastStep_ = 0.02f;
+    bool timingBox2d_ = false;
+    double box2dSeconds_ = 0.0;
 };
 
 }  // namespace engine

@@ -132,39 +132,46 @@ private:
     bool collides_[32][32] = {};
 };
 
-// Engine frames against a bare Box2D world in the same state: the second engine's world is
-// cut loose from the engine (no contact listener, a table filter) and stepped alone.
+// Engine frames against a bare Box2D world in the same state. The two run one after the
+// other (the game's singletons belong to one engine at a time): the second engine reaches the
+// same state, then its world is cut loose from the engine (no contact listener, a table
+// filter) and stepped alone over the same simulated time.
 void engineOverBox2d(benchmark::State& state, const std::string& scene, int warmFrames,
                      bool script) {
-    auto eng = openScene(scene, false);
-    auto raw = openScene(scene, false);
-    for (int f = 0; f < warmFrames; ++f) {
-        script ? crashFrame(*eng, f) : eng->frame();
-        script ? crashFrame(*raw, f) : raw->frame();
+    auto advance = [&](engine::Engine& e, int from, int count) {
+        for (int f = from; f < from + count; ++f) {
+            script ? crashFrame(e, f) : e.frame();
+        }
+    };
+    int seconds_ = 0;
+    double engineS = 0.0;
+    int bodies = 0;
+    {
+        auto eng = openScene(scene, false);
+        advance(*eng, 0, warmFrames);
+        for (auto _ : state) {
+            auto t0 = clock_type::now();
+            advance(*eng, warmFrames + 60 * seconds_, 60);
+            engineS += seconds(clock_type::now() - t0);
+            ++seconds_;
+        }
+        bodies = eng->physics().bodyCount();
     }
+    auto raw = openScene(scene, false);
+    advance(*raw, 0, warmFrames);
     b2World& world = raw->physics().box2d();
     world.SetContactListener(nullptr);
     RawLayerFilter filter(world, raw->physics().layers());
     world.SetContactFilter(&filter);
-    double engineS = 0.0, rawS = 0.0;
-    int frame = warmFrames;
-    for (auto _ : state) {
-        auto t0 = clock_type::now();
-        for (int i = 0; i < 60; ++i) {
-            script ? crashFrame(*eng, frame++) : eng->frame();
-        }
-        auto t1 = clock_type::now();
-        for (int i = 0; i < 50; ++i) {
-            world.Step(0.02f, engine::PhysicsWorld::kVelocityIterations,
-                       engine::PhysicsWorld::kPositionIterations);
-        }
-        auto t2 = clock_type::now();
-        engineS += seconds(t1 - t0);
-        rawS += seconds(t2 - t1);
+    auto t0 = clock_type::now();
+    for (int i = 0; i < 50 * seconds_; ++i) {
+        world.Step(0.02f, engine::PhysicsWorld::kVelocityIterations,
+                   engine::PhysicsWorld::kPositionIterations);
     }
+    double rawS = seconds(clock_type::now() - t0);
     world.SetContactFilter(nullptr);
     state.counters["engine_over_box2d"] = rawS > 0.0 ? engineS / rawS : 0.0;
-    state.counters["bodies"] = eng->physics().bodyCount();
+    state.counters["bodies"] = bodies;
 }
 
 // Mid-flight, 8 s into the crash run: the stickman tumbling, pieces everywhere.

@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
@@ -107,6 +108,11 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
         }
     }
     return nullptr;
+}
+
+void Engine::structureChanged() {
+    static std::atomic<uint64_t> next{0};
+    structureVersion_ = next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const std::vector<GameObject*>& Engine::mainCameraObjects() const {
@@ -272,11 +278,18 @@ constexpr uint32_t kPassHooks[3] = {Hook::fixedUpdate, Hook::update, Hook::lateU
 
 void Engine::runUpdates(void (Component::*hook)(), int pass) {
     if (behavioursDirty_) {
-        std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Component* a, Component* b) {
+        // Components join at the end: sort the newcomers and merge them into the sorted rest
+        // (the order is total, so this is the same as sorting everything).
+        auto before = [](Component* a, Component* b) {
             int oa = a->typeInfo().scriptOrder;
             int ob = b->typeInfo().scriptOrder;
             return oa != ob ? oa < ob : a->serial() < b->serial();
-        });
+        };
+        auto mid = behaviours_.begin() +
+                   static_cast<std::ptrdiff_t>(std::min(sortedBehaviours_, behaviours_.size()));
+        std::sort(mid, behaviours_.end(), before);
+        std::inplace_merge(behaviours_.begin(), mid, behaviours_.end(), before);
+        sortedBehaviours_ = behaviours_.size();
         for (int p = 0; p < 3; ++p) {
             hookLists_[p].clear();
             for (Component* c : behaviours_) {
@@ -393,6 +406,13 @@ void Engine::flushDestroyed() {
     }
     anyDead_ = false;
     // Drop raw pointers before the memory goes.
+    // Removal keeps the order; only the unsorted tail needs counting again.
+    size_t sortedDead = static_cast<size_t>(std::count_if(
+        behaviours_.begin(),
+        behaviours_.begin() +
+            static_cast<std::ptrdiff_t>(std::min(sortedBehaviours_, behaviours_.size())),
+        [](Component* c) { return !c->alive(); }));
+    sortedBehaviours_ = std::min(sortedBehaviours_, behaviours_.size()) - sortedDead;
     std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
     for (auto& list : hookLists_) {
         std::erase_if(list, [](Component* c) { return !c->alive(); });

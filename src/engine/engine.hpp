@@ -104,10 +104,11 @@ public:
     void destroy(Object& target, float delay = 0.0f);
     void dontDestroyOnLoad(GameObject& object);
 
-    // Counts changes of the object structure: objects made or destroyed, components added or
-    // destroyed, parents, tags and activity. Caches of look-ups compare it to stay exact.
+    // Changes with the object structure: objects made or destroyed, components added or
+    // destroyed, parents, tags and activity. Caches of look-ups compare it to stay exact; no
+    // two engines of a process share a value, so a cache cannot mistake one for another.
     uint64_t structureVersion() const { return structureVersion_; }
-    void structureChanged() { ++structureVersion_; }
+    void structureChanged();
     // findGameObjectsWithTag("MainCamera"), kept until the structure changes: the renderer
     // and the cameras ask for it every frame.
     const std::vector<GameObject*>& mainCameraObjects() const;
@@ -199,6 +200,7 @@ private:
     std::vector<Component*> passBuffer_;  // runUpdates' copy of a hook list (never nested)
     bool anyDead_ = false;                // something was marked dead since the last flush
     uint64_t structureVersion_ = 0;
+    size_t sortedBehaviours_ = 0;  // behaviours_ is in script order up to here
     mutable std::vector<GameObject*> mainCameras_;
     mutable uint64_t mainCamerasVersion_ = ~0ull;
     std::vector<Ref<Component>> pendingStart_;

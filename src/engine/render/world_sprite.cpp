@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/sdl_copy.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/scene/transform.hpp"
@@ -67,18 +68,7 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    if (angle == 0.0f && flip == 0) {
-        // Upright and unmirrored: a plain copy at whole pixels, clipped to the view. SDL's
-        // rotating copy would first build a turned copy of the whole picture, however much
-        // of it is off screen.
-        // Truncated as SDL places its rotating copy, so the two agree on where a sprite is.
-        SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                       static_cast<int>(dst.h)};
-        SDL_RenderCopy(ctx.sdl, tex, nullptr, &whole);
-        return;
-    }
-    SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    copyTurned(ctx.sdl, tex, nullptr, dst, angle, center, static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/font_cache.hpp"
+#include "engine/render/sdl_copy.hpp"
 #include "engine/render/text_textures.hpp"
 #include "engine/scene/transform.hpp"
 
@@ -61,7 +62,7 @@ void WorldText::draw(DrawContext& ctx) {
             SDL_FPoint center{w * 0.5f, -y};
             SDL_SetTextureColorMod(l.texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(l.texture, tint.a);
-            SDL_RenderCopyExF(ctx.sdl, l.texture, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
+            copyTurned(ctx.sdl, l.texture, nullptr, dst, angle, center);
         }
         y += h;
     }

@@ -7,7 +7,6 @@
 
 #include "engine/render/draw_context.hpp"
 #include "engine/render/font_cache.hpp"
-#include "engine/render/sdl_copy.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/render/text_textures.hpp"
@@ -172,7 +171,7 @@ void SdlPainter::drawImage(const ImageDraw& d) {
         SDL_Rect src{static_cast<int>(std::lround(x0 * tw)), static_cast<int>(std::lround(y0 * th)),
                      std::max(1, static_cast<int>(std::lround((x1 - x0) * tw))),
                      std::max(1, static_cast<int>(std::lround((y1 - y0) * th)))};
-        copyTurned(sdl_, tex, &src, dst, angle, center);
+        SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, &center, SDL_FLIP_NONE);
     } else if (std::abs(angle) < 1e-3f) {
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/render/sdl_copy.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_cache.hpp"
 #include "engine/scene/transform.hpp"
@@ -68,7 +67,8 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    copyTurned(ctx.sdl, tex, nullptr, dst, angle, center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/render/font_cache.hpp"
-#include "engine/render/sdl_copy.hpp"
 #include "engine/render/text_textures.hpp"
 #include "engine/scene/transform.hpp"
 
@@ -62,7 +61,7 @@ void WorldText::draw(DrawContext& ctx) {
             SDL_FPoint center{w * 0.5f, -y};
             SDL_SetTextureColorMod(l.texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(l.texture, tint.a);
-            copyTurned(ctx.sdl, l.texture, nullptr, dst, angle, center);
+            SDL_RenderCopyExF(ctx.sdl, l.texture, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
         }
         y += h;
     }

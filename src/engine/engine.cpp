@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
@@ -51,6 +52,7 @@ void Engine::addModule(std::unique_ptr<EngineModule> module) {
 // ---- objects ----
 
 GameObject& Engine::createObject(std::string name, Transform* parent) {
+    structureChanged();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& go = *objects_.back();
     go.scene_ = scenes_.activeHandle();
@@ -108,6 +110,19 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
+void Engine::structureChanged() {
+    static std::atomic<uint64_t> next{0};
+    structureVersion_ = next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+const std::vector<GameObject*>& Engine::mainCameraObjects() const {
+    if (mainCamerasVersion_ != structureVersion_) {
+        mainCameras_ = findGameObjectsWithTag("MainCamera");
+        mainCamerasVersion_ = structureVersion_;
+    }
+    return mainCameras_;
+}
+
 std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_) {
@@ -121,6 +136,7 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
 // ---- lifecycle ----
 
 void Engine::componentAdded(Component& c) {
+    structureChanged();
     behaviours_.push_back(&c);
     behavioursDirty_ = true;
     if (batchDepth_ > 0) {
@@ -254,18 +270,39 @@ void Engine::runPendingStarts() {
     }
 }
 
-void Engine::runUpdates(void (Component::*hook)()) {
+namespace {
+
+constexpr uint32_t kPassHooks[3] = {Hook::fixedUpdate, Hook::update, Hook::lateUpdate};
+
+}  // namespace
+
+void Engine::runUpdates(void (Component::*hook)(), int pass) {
     if (behavioursDirty_) {
-        std::stable_sort(behaviours_.begin(), behaviours_.end(), [](Component* a, Component* b) {
+        // Components join at the end: sort the newcomers and merge them into the sorted rest
+        // (the order is total, so this is the same as sorting everything).
+        auto before = [](Component* a, Component* b) {
             int oa = a->typeInfo().scriptOrder;
             int ob = b->typeInfo().scriptOrder;
             return oa != ob ? oa < ob : a->serial() < b->serial();
-        });
+        };
+        auto mid = behaviours_.begin() +
+                   static_cast<std::ptrdiff_t>(std::min(sortedBehaviours_, behaviours_.size()));
+        std::sort(mid, behaviours_.end(), before);
+        std::inplace_merge(behaviours_.begin(), mid, behaviours_.end(), before);
+        sortedBehaviours_ = behaviours_.size();
+        for (int p = 0; p < 3; ++p) {
+            hookLists_[p].clear();
+            for (Component* c : behaviours_) {
+                if (c->handles(kPassHooks[p])) {
+                    hookLists_[p].push_back(c);
+                }
+            }
+        }
         behavioursDirty_ = false;
     }
     // Components added during the pass wait for the next frame (and their start). The buffer
     // is kept between passes so that a frame does not allocate for it.
-    passBuffer_.assign(behaviours_.begin(), behaviours_.end());
+    passBuffer_.assign(hookLists_[pass].begin(), hookLists_[pass].end());
     for (Component* c : passBuffer_) {
         if (c->alive() && c->started_ && c->enableCalled_) {
             (c->*hook)();
@@ -277,7 +314,7 @@ void Engine::runFixedSteps() {
     int steps = time_.takeFixedSteps(config_.maxFixedSteps);
     for (int i = 0; i < steps; ++i) {
         time_.enterFixedStep();
-        runUpdates(&Component::fixedUpdate);
+        runUpdates(&Component::fixedUpdate, 0);
         physics_->step(time_.fixedDeltaTime());
         coroutines_.resumeFixedStep();
         time_.leaveFixedStep();
@@ -309,6 +346,8 @@ void Engine::destroyComponentNow(Component& c) {
     coroutines_.stopAll(c);
     invokes_.cancel(c);
     c.markDead();
+    anyDead_ = true;
+    structureChanged();
 }
 
 void Engine::destroyNow(GameObject& object) {
@@ -342,6 +381,8 @@ void Engine::destroyNow(GameObject& object) {
         o->transform().markDead();
         o->markDead();
     }
+    anyDead_ = true;
+    structureChanged();
 }
 
 void Engine::flushDestroyed() {
@@ -360,8 +401,22 @@ void Engine::flushDestroyed() {
             }
         }
     }
+    if (!anyDead_) {
+        return;  // most frames destroy nothing: skip the sweep over every object
+    }
+    anyDead_ = false;
     // Drop raw pointers before the memory goes.
+    // Removal keeps the order; only the unsorted tail needs counting again.
+    size_t sortedDead = static_cast<size_t>(std::count_if(
+        behaviours_.begin(),
+        behaviours_.begin() +
+            static_cast<std::ptrdiff_t>(std::min(sortedBehaviours_, behaviours_.size())),
+        [](Component* c) { return !c->alive(); }));
+    sortedBehaviours_ = std::min(sortedBehaviours_, behaviours_.size()) - sortedDead;
     std::erase_if(behaviours_, [](Component* c) { return !c->alive(); });
+    for (auto& list : hookLists_) {
+        std::erase_if(list, [](Component* c) { return !c->alive(); });
+    }
     for (auto& o : objects_) {
         if (o->alive()) {
             std::erase_if(o->components_,
@@ -399,10 +454,10 @@ void Engine::frameOf(double realDelta) {
     }
     runPendingStarts();
     runFixedSteps();
-    runUpdates(&Component::update);
+    runUpdates(&Component::update, 1);
     coroutines_.resumeFrame();
     invokes_.run();
-    runUpdates(&Component::lateUpdate);
+    runUpdates(&Component::lateUpdate, 2);
     for (auto& m : modules_) {
         m->afterLateUpdate();
     }

@@ -104,6 +104,15 @@ public:
     void destroy(Object& target, float delay = 0.0f);
     void dontDestroyOnLoad(GameObject& object);
 
+    // Changes with the object structure: objects made or destroyed, components added or
+    // destroyed, parents, tags and activity. Caches of look-ups compare it to stay exact; no
+    // two engines of a process share a value, so a cache cannot mistake one for another.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void structureChanged();
+    // findGameObjectsWithTag("MainCamera"), kept until the structure changes: the renderer
+    // and the cameras ask for it every frame.
+    const std::vector<GameObject*>& mainCameraObjects() const;
+
     // Active objects only, in creation order.
     GameObject* find(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
@@ -164,7 +173,8 @@ private:
     void disableComponent(Component& c);
     void runPendingStarts();
     void runFixedSteps();
-    void runUpdates(void (Component::*hook)());
+    // Runs `hook` on the started, enabled components whose type overrides it (list `pass`).
+    void runUpdates(void (Component::*hook)(), int pass);
     void runDelayedDestroys();
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
@@ -187,7 +197,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; sorted by script order when run
     bool behavioursDirty_ = false;
-    std::vector<Component*> passBuffer_;  // runUpdates' copy of behaviours_ (never nested)
+    // Per pass (fixed update, update, late update): the behaviours overriding its hook, in the
+    // order of behaviours_; rebuilt with it.
+    std::vector<Component*> hookLists_[3];
+    std::vector<Component*> passBuffer_;  // runUpdates' copy of a hook list (never nested)
+    bool anyDead_ = false;                // something was marked dead since the last flush
+    uint64_t structureVersion_ = 0;
+    size_t sortedBehaviours_ = 0;  // behaviours_ is in script order up to here
+    mutable std::vector<GameObject*> mainCameras_;
+    mutable uint64_t mainCamerasVersion_ = ~0ull;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> batchAdded_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -24,7 +24,7 @@ void ProCamera2D::reflect(TypeBuilder& b) {
 }
 
 ProCamera2D* ProCamera2D::instance(Engine& engine) {
-    for (GameObject* g : engine.findGameObjectsWithTag("MainCamera")) {
+    for (GameObject* g : engine.mainCameraObjects()) {
         if (ProCamera2D* c = g->getComponent<ProCamera2D>()) {
             return c;
         }

@@ -219,7 +219,7 @@ ContactEvent ContactTracker::makeEvent(const Pair& p, ContactEvent::Kind kind) c
     return e;
 }
 
-void ContactTracker::collect(std::vector<ContactEvent>& out) {
+void ContactTracker::collect(std::vector<ContactEvent>& out, StayFilter wantsStay) {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& p = it->second;
         bool now = p.touching > 0 || p.overlap;
@@ -238,6 +238,8 @@ void ContactTracker::collect(std::vector<ContactEvent>& out) {
             if (!now && p.began) {
                 out.push_back(makeEvent(p, ContactEvent::Kind::exit));
             }
+        } else if (now && wantsStay && !wantsStay(*p.a, *p.b, p.trigger)) {
+            // Still touching; nobody listens to its stays.
         } else if (now) {
             ContactEvent e = makeEvent(p, ContactEvent::Kind::stay);
             if (!p.trigger) {

@@ -43,8 +43,11 @@ public:
 
     void beginOverlapPass();
     void markOverlap(Collider2D& a, Collider2D& b);
-    // This step's events; pairs that stopped touching are forgotten.
-    void collect(std::vector<ContactEvent>& out);
+    // Whether anything would hear a stay event of the pair (a, b).
+    using StayFilter = bool (*)(const Collider2D& a, const Collider2D& b, bool trigger);
+    // This step's events; pairs that stopped touching are forgotten. Stay events of pairs
+    // `wantsStay` says nobody hears are not made (their points cost most of the collection).
+    void collect(std::vector<ContactEvent>& out, StayFilter wantsStay = nullptr);
     // A collider leaves the world for good: its touching pairs exit now.
     void removeCollider(const Collider2D& c, std::vector<ContactEvent>& out);
     bool touching(const Collider2D& a, const Collider2D& b) const;

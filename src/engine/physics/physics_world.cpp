@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/base/log.hpp"
@@ -39,10 +40,39 @@ bool receives(const Component& c) {
     return c.alive() && c.enabled() && c.gameObject().alive() && c.gameObject().activeInHierarchy();
 }
 
-// Calls `fn` on every component of `object` that can receive callbacks right now. Callbacks may
-// add, disable or destroy components, so each one is looked up again before its call.
+// Whether any component of `object` overrides `hook`.
+bool anyHandles(const GameObject* object, uint32_t hook) {
+    if (!object) {
+        return false;
+    }
+    for (const auto& c : object->components()) {
+        if (c->handles(hook)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a stay of the pair reaches any handler: either collider's object or its body's.
+bool stayHeard(const Collider2D& a, const Collider2D& b, bool trigger) {
+    const uint32_t hook = trigger ? Hook::triggerStay : Hook::collisionStay;
+    for (const Collider2D* c : {&a, &b}) {
+        if (anyHandles(&c->gameObject(), hook)) {
+            return true;
+        }
+        if (const Rigidbody2D* rb = c->attachedRigidbody();
+            rb && anyHandles(&rb->gameObject(), hook)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Calls `fn` on every component of `object` that overrides `hook` and can receive callbacks
+// right now. Callbacks may add, disable or destroy components, so each one is looked up again
+// before its call.
 template <class Fn>
-void forEachReceiver(const Ref<GameObject>& object, Fn&& fn) {
+void forEachReceiver(const Ref<GameObject>& object, uint32_t hook, Fn&& fn) {
     GameObject* go = object.get();
     if (!go) {
         return;
@@ -54,7 +84,7 @@ void forEachReceiver(const Ref<GameObject>& object, Fn&& fn) {
             return;
         }
         Component* c = go->components()[i].get();
-        if (receives(*c)) {
+        if (c->handles(hook) && receives(*c)) {
             fn(*c);
         }
     }
@@ -191,6 +221,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
     bodies_.push_back(&rb);
+    bodiesDirty_ = true;
 
     // Colliders below that have no nearer body now move with this one.
     for (Collider2D* c : rb.gameObject().getComponentsInChildren<Collider2D>()) {
@@ -221,6 +252,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     b2Body* body = rb.body_;
     rb.body_ = nullptr;
     eraseValue(bodies_, &rb);
+    bodiesDirty_ = true;
     world_->DestroyBody(body);
 }
 
@@ -536,7 +568,14 @@ void PhysicsWorld::step(float dt) {
     syncHandMoves();
     applyMoveTargets(dt, true);
     applyEffectors(dt);
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    if (timingBox2d_) {
+        auto t0 = std::chrono::steady_clock::now();
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        box2dSeconds_ +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    } else {
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+    }
     applyMoveTargets(dt, false);
     std::vector<Ref<Joint2D>> broken;
     breakJoints(dt, broken);
@@ -544,7 +583,7 @@ void PhysicsWorld::step(float dt) {
     overlapPass();
     std::vector<ContactEvent> events;
     events.swap(queuedEvents_);
-    tracker_->collect(events);
+    tracker_->collect(events, &stayHeard);
     deliver(events);
     deliverJointBreaks(broken);
 }
@@ -658,14 +697,25 @@ void PhysicsWorld::breakJoints(float dt, std::vector<Ref<Joint2D>>& broken) {
 // moved parent follow it instead. Stamps are taken afterwards so these writes do not count as
 // moves by hand.
 void PhysicsWorld::writeBack() {
-    std::vector<std::pair<int, Rigidbody2D*>> order;
-    order.reserve(bodies_.size());
-    for (Rigidbody2D* rb : bodies_) {
-        order.emplace_back(depthOf(rb->transform()), rb);
+    // Depths change only with parents, and the body list only by registration: the order is
+    // kept until either changes.
+    uint64_t version = engine_.structureVersion();
+    if (bodiesDirty_ || version != writeOrderVersion_) {
+        std::vector<std::pair<int, Rigidbody2D*>> order;
+        order.reserve(bodies_.size());
+        for (Rigidbody2D* rb : bodies_) {
+            order.emplace_back(depthOf(rb->transform()), rb);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        writeOrder_.clear();
+        for (auto& entry : order) {
+            writeOrder_.push_back(entry.second);
+        }
+        bodiesDirty_ = false;
+        writeOrderVersion_ = version;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, rb] : order) {
+    for (Rigidbody2D* rb : writeOrder_) {
         b2Body* b = rb->body_;
         Transform& t = rb->transform();
         bool movedByParent = t.stamp() != rb->syncedStamp_;
@@ -764,8 +814,25 @@ void PhysicsWorld::overlapPass() {
 
 // ---- callbacks ----
 
+namespace {
+
+uint32_t hookOf(const ContactEvent& e) {
+    switch (e.kind) {
+        case ContactEvent::Kind::enter:
+            return e.trigger ? Hook::triggerEnter : Hook::collisionEnter;
+        case ContactEvent::Kind::stay:
+            return e.trigger ? Hook::triggerStay : Hook::collisionStay;
+        case ContactEvent::Kind::exit:
+            break;
+    }
+    return e.trigger ? Hook::triggerExit : Hook::collisionExit;
+}
+
+}  // namespace
+
 void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
     for (ContactEvent& e : events) {
+        const uint32_t hook = hookOf(e);
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider2D>& self = side == 0 ? e.a : e.b;
             const Ref<Collider2D>& other = side == 0 ? e.b : e.a;
@@ -779,9 +846,13 @@ void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
             if (Rigidbody2D* rb = selfBody.get(); rb && &rb->gameObject() != &me->gameObject()) {
                 receivers[1] = Ref<GameObject>(rb->gameObject());
             }
+            // Most sides have no handler: skip building the collision for them.
+            if (!anyHandles(receivers[0].get(), hook) && !anyHandles(receivers[1].get(), hook)) {
+                continue;
+            }
             if (e.trigger) {
                 for (const Ref<GameObject>& r : receivers) {
-                    forEachReceiver(r, [&](Component& c) {
+                    forEachReceiver(r, hook, [&](Component& c) {
                         Collider2D* o = other.get();
                         if (!o) {
                             return;  // nothing left to name as the other side
@@ -812,14 +883,19 @@ void PhysicsWorld::deliver(std::vector<ContactEvent>& events) {
             col.otherRigidbody = otherBody;
             // Recorded from a towards b: a sees the other side move by v and normals into it.
             col.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
-            col.contacts = e.points;
+            // The last side takes the points; the first copies them.
+            if (side == 0) {
+                col.contacts = e.points;
+            } else {
+                col.contacts = std::move(e.points);
+            }
             if (side == 0) {
                 for (ContactPoint2D& p : col.contacts) {
                     p.normal = -p.normal;
                 }
             }
             for (const Ref<GameObject>& r : receivers) {
-                forEachReceiver(r, [&](Component& c) {
+                forEachReceiver(r, hook, [&](Component& c) {
                     switch (e.kind) {
                         case ContactEvent::Kind::enter:
                             c.onCollisionEnter(col);
@@ -843,7 +919,7 @@ void PhysicsWorld::deliverJointBreaks(const std::vector<Ref<Joint2D>>& broken) {
         if (!j) {
             continue;
         }
-        forEachReceiver(Ref<GameObject>(j->gameObject()), [&](Component& c) {
+        forEachReceiver(Ref<GameObject>(j->gameObject()), Hook::jointBreak, [&](Component& c) {
             if (Joint2D* still = r.get()) {
                 c.onJointBreak(*still);
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -102,6 +103,9 @@ public:
     // Bodies in the world, colliders' own static bodies included.
     int bodyCount() const;
     int contactPairCount() const;
+    // Benchmarks: time spent inside Box2D's own steps, in seconds, while timing is on.
+    void setTimingBox2d(bool on) { timingBox2d_ = on; }
+    double box2dSeconds() const { return box2dSeconds_; }
 
     // --- engine side: components register themselves while enabled ---
     Engine& engine() { return engine_; }
@@ -158,6 +162,10 @@ private:
 
     // Registration order keeps stepping deterministic.
     std::vector<Rigidbody2D*> bodies_;
+    // bodies_ parents first, for the write-back; rebuilt when bodies or parents change.
+    std::vector<Rigidbody2D*> writeOrder_;
+    bool bodiesDirty_ = true;
+    uint64_t writeOrderVersion_ = 0;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<Effector2D*> effectors_;
@@ -166,6 +174,8 @@ private:
     // Exits of colliders that left the world between steps, delivered with the next step.
     std::vector<ContactEvent> queuedEvents_;
     float lastStep_ = 0.02f;
+    bool timingBox2d_ = false;
+    double box2dSeconds_ = 0.0;
 };
 
 }  // namespace engine

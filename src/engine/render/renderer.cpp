@@ -129,7 +129,7 @@ void Renderer::removeScreenLayer(ScreenLayer* layer) {
 }
 
 Camera* Renderer::mainCamera() const {
-    for (GameObject* o : engine_.findGameObjectsWithTag("MainCamera")) {
+    for (GameObject* o : engine_.mainCameraObjects()) {
         if (Camera* c = o->getComponent<Camera>(); c && c->isActiveAndEnabled()) {
             return c;
         }

@@ -1,5 +1,7 @@
 #include "engine/render/sprite.hpp"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -35,7 +37,74 @@ SurfacePtr rasteriseSvg(const std::string& svg, int w, int h) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+// The value of attribute `name` inside the `<svg ...>` start tag, or empty.
+std::string_view svgAttribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        // A whole attribute name: not the tail of another ("stroke-width").
+        char before = at > 0 ? tag[at - 1] : ' ';
+        if (before != ' ' && before != '\t' && before != '\n' && before != '\r') {
+            continue;
+        }
+        size_t i = at + name.size();
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) {
+            ++i;
+        }
+        if (i >= tag.size() || tag[i] != '=') {
+            continue;
+        }
+        ++i;
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) {
+            ++i;
+        }
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) {
+            return {};
+        }
+        size_t end = tag.find(tag[i], i + 1);
+        return end == std::string_view::npos ? std::string_view{} : tag.substr(i + 1, end - i - 1);
+    }
+    return {};
+}
+
+// A whole positive number of pixels ("96" or "96px"), or 0 for anything else: sizes in other
+// units or with fractions are left to the rasteriser, which owns their rounding.
+int wholePixels(std::string_view v) {
+    if (v.size() > 2 && v.substr(v.size() - 2) == "px") {
+        v.remove_suffix(2);
+    }
+    if (v.empty() || v.size() > 6) {
+        return 0;
+    }
+    int n = 0;
+    for (char ch : v) {
+        if (ch < '0' || ch > '9') {
+            return 0;
+        }
+        n = n * 10 + (ch - '0');
+    }
+    return n;
+}
+
 }  // namespace
+
+bool Sprite::readDeclaredSize(std::string_view svg, int& w, int& h) {
+    size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) {
+        return false;
+    }
+    size_t close = svg.find('>', open);
+    if (close == std::string_view::npos) {
+        return false;
+    }
+    std::string_view tag = svg.substr(open + 4, close - open - 4);
+    int dw = wholePixels(svgAttribute(tag, "width"));
+    int dh = wholePixels(svgAttribute(tag, "height"));
+    if (dw <= 0 || dh <= 0) {
+        return false;
+    }
+    w = dw;
+    h = dh;
+    return true;
+}
 
 std::shared_ptr<Sprite> Sprite::load(const std::filesystem::path& dir, const std::string& name,
                                      const std::string& fileLabel) {
@@ -88,18 +157,24 @@ std::shared_ptr<Sprite> Sprite::fromSvg(std::string name, std::string svg, Vec2 
     return sprite;
 }
 
-bool Sprite::measure() {
+bool Sprite::rasterisedSize(const std::string& svg, int& w, int& h) {
     // SDL_image leaks a little on text that is no SVG at all; such files are refused here.
-    if (svg_.find("<svg") == std::string::npos) {
+    if (svg.find("<svg") == std::string::npos) {
         return false;
     }
-    SurfacePtr native = rasteriseSvg(svg_, 0, 0);
+    SurfacePtr native = rasteriseSvg(svg, 0, 0);
     if (!native || native->w <= 0 || native->h <= 0) {
         return false;
     }
-    nativeW_ = native->w;
-    nativeH_ = native->h;
+    w = native->w;
+    h = native->h;
     return true;
+}
+
+bool Sprite::measure() {
+    // Rasterising only to learn the size costs most of a scene load: the size the file
+    // declares is the one the rasteriser would give.
+    return readDeclaredSize(svg_, nativeW_, nativeH_) || rasterisedSize(svg_, nativeW_, nativeH_);
 }
 
 SurfacePtr Sprite::rasterise(int w, int h) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/asset.hpp"
 #include "engine/base/math.hpp"
@@ -37,6 +38,12 @@ public:
 
     // Rasterises at exactly w x h pixels (RGBA); null when SDL_image cannot read the SVG.
     SurfacePtr rasterise(int w, int h) const;
+    // The size at which SDL_image rasterises `svg` at its own size: the root element's width
+    // and height when both are whole pixels; false when they are not (only the rasteriser
+    // knows then).
+    static bool readDeclaredSize(std::string_view svg, int& w, int& h);
+    // The native size found by rasterising, as the fallback does; false when unreadable.
+    static bool rasterisedSize(const std::string& svg, int& w, int& h);
 
     // Watched by caches keyed on this sprite, so a new sprite at a freed address is not
     // mistaken for the old one.

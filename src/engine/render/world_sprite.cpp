@@ -1,5 +1,6 @@
 #include "engine/render/world_sprite.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/sprite.hpp"
@@ -7,6 +8,40 @@
 #include "engine/scene/transform.hpp"
 
 namespace engine {
+
+namespace {
+
+// An upright picture much larger than the view (the sky, far hills) drawn with only its
+// visible part: SDL's software copy scales the whole picture into a temporary first, millions
+// of pixels a frame for a sky twice the view's size. Small pictures keep SDL's own path.
+bool copyVisiblePart(DrawContext& ctx, SDL_Texture* tex, const SDL_FRect& dst) {
+    constexpr float kLargeArea = 1.0e6f;  // pixels: about a 1280x720 view
+    if (dst.w * dst.h < kLargeArea) {
+        return false;
+    }
+    float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+    float x1 = std::min(dst.x + dst.w, ctx.view.width);
+    float y1 = std::min(dst.y + dst.h, ctx.view.height);
+    if (x1 <= x0 || y1 <= y0) {
+        return true;  // nothing of it is on screen
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float kx = static_cast<float>(tw) / dst.w, ky = static_cast<float>(th) / dst.h;
+    SDL_Rect to{static_cast<int>(x0), static_cast<int>(y0), 0, 0};
+    to.w = static_cast<int>(std::ceil(x1)) - to.x;
+    to.h = static_cast<int>(std::ceil(y1)) - to.y;
+    SDL_Rect from{static_cast<int>((static_cast<float>(to.x) - dst.x) * kx),
+                  static_cast<int>((static_cast<float>(to.y) - dst.y) * ky), 0, 0};
+    from.w =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(to.w) * kx)), 1, tw - from.x);
+    from.h =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(to.h) * ky)), 1, th - from.y);
+    SDL_RenderCopy(ctx.sdl, tex, &from, &to);
+    return true;
+}
+
+}  // namespace
 
 ScreenAxes screenAxes(const Transform& t, const ViewTransform& view) {
     Vec3 scale = t.lossyScale();
@@ -67,6 +102,9 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    if (angle == 0.0f && flip == 0 && copyVisiblePart(ctx, tex, dst)) {
+        return;
+    }
     SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }

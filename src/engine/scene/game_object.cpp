@@ -25,6 +25,11 @@ void GameObject::setLayer(int layer) {
     engine_->physics().onLayerChanged(*this);
 }
 
+void GameObject::setTag(std::string t) {
+    tag_ = std::move(t);
+    engine_->structureChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
         if (!t->gameObject().active_) {
@@ -41,12 +46,14 @@ void GameObject::setActive(bool on) {
     bool parentActive =
         !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     active_ = on;
+    engine_->structureChanged();
     if (parentActive && alive()) {
         engine_->activationChanged(*this, on);
     }
 }
 
 void GameObject::parentChanged(bool wasActiveInHierarchy) {
+    engine_->structureChanged();
     if (Transform* p = transform_.parent()) {
         setSceneRecursive(p->gameObject().scene_);
     } else if (scene_ == SceneManager::kPersistent && !kept_) {
@@ -72,6 +79,10 @@ bool GameObject::persistent() const {
 
 Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
+    if (!c->hooksKnown_) {
+        c->hooks_ = c->typeInfo().hooks;
+        c->hooksKnown_ = true;
+    }
     c->owner_ = this;
     c->setSerial(engine_->nextSerial());
     components_.push_back(std::move(c));

@@ -30,7 +30,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     // 0..31; physics refilters the object's colliders at once.
@@ -49,6 +49,9 @@ public:
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        // The exact type is known here, even for one that declares no type information.
+        c->hooks_ = detail::hooksOf<T>();
+        c->hooksKnown_ = true;
         T& ref = *c;
         addComponent(std::move(c));
         return ref;

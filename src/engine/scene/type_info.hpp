@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ public:
     Kind kind = Kind::record;
     const TypeInfo* base = nullptr;
     int scriptOrder = 0;
+    // Which per-frame and physics hooks the type overrides (Hook bits); the engine calls a
+    // component only for these. All bits for a type that cannot say.
+    uint32_t hooks = ~0u;
     std::vector<FieldInfo> fields;  // own fields only; see forEachField
     std::vector<MethodInfo> methods;
     // Default-constructs the type; empty for abstract types and records.
@@ -104,6 +108,10 @@ TypeInfo::Kind kindOf();
 
 template <class T, class Base>
 TypeInfo buildType(const char* name);
+
+// Hook bits of a component type (defined in component.hpp).
+template <class T>
+constexpr uint32_t hooksOf();
 
 }  // namespace detail
 

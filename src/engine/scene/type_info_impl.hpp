@@ -127,6 +127,9 @@ TypeInfo buildType(const char* name) {
             T::reflect(b);
         }
     }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        info.hooks = hooksOf<T>();
+    }
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
                   std::is_default_constructible_v<T>) {
         info.createComponent = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };

@@ -28,8 +28,9 @@ float eased(const engine::AnimationCurve& curve, float t) {
 }
 
 engine::Camera* mainCamera(engine::Engine& engine) {
-    if (engine::GameObject* o = engine.findWithTag("MainCamera")) {
-        if (auto* cam = o->getComponent<engine::Camera>()) {
+    const std::vector<engine::GameObject*>& tagged = engine.mainCameraObjects();
+    if (!tagged.empty()) {
+        if (auto* cam = tagged.front()->getComponent<engine::Camera>()) {
             return cam;
         }
     }

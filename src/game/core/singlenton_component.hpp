@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -35,6 +36,11 @@ public:
         if (T* cached = liveIn(_instance, engine)) {
             return cached;
         }
+        // Asked every frame for singletons a scene does not have: the scan's "none" holds
+        // until the engine's objects change.
+        if (!autoCreate && noneAt_ == engine.structureVersion()) {
+            return nullptr;
+        }
         T* found = nullptr;
         for (T* candidate : engine.findObjectsOfType<T>()) {
             if (candidate->isSinglentonObject()) {
@@ -46,6 +52,9 @@ public:
             _AwakeSinglenton(found);
         } else {
             if (!autoCreate || CoreState::of(engine).closing()) {
+                if (!autoCreate) {
+                    noneAt_ = engine.structureVersion();
+                }
                 return nullptr;
             }
             engine::GameObject& object = engine.createObject(std::string(T::staticTypeName()));
@@ -134,6 +143,7 @@ private:
     static inline engine::Ref<T> _instance;
     static inline std::vector<engine::Ref<T>> registered_;
     static inline bool _awakeSinglentonCalled = false;
+    static inline uint64_t noneAt_ = ~0ull;  // structure version at which a scan found none
 };
 
 // Base of the scene singletons: reached through instance(engine), auto-created under the shared

@@ -35,7 +35,29 @@ void StickmanPhysicsLimb::start() {
 }
 
 bool StickmanPhysicsLimb::ownPart(const engine::GameObject* other) const {
-    if (!other || !other->getComponent<StickmanPhysicsLimb>()) {
+    if (!other) {
+        return false;
+    }
+    uint64_t version = engine().structureVersion();
+    if (version != ownPartVersion_) {
+        ownPartVersion_ = version;
+        for (OwnPartAnswer& a : ownPartCache_) {
+            a = {};
+        }
+    }
+    for (const OwnPartAnswer& a : ownPartCache_) {
+        if (a.other == other) {
+            return a.own;
+        }
+    }
+    bool own = computeOwnPart(other);
+    ownPartCache_[ownPartNext_] = {other, own};
+    ownPartNext_ = (ownPartNext_ + 1) % 4;
+    return own;
+}
+
+bool StickmanPhysicsLimb::computeOwnPart(const engine::GameObject* other) const {
+    if (!other->getComponent<StickmanPhysicsLimb>()) {
         return false;
     }
     const StickmanPlayer* mine = gameObject().getComponentInParent<StickmanPlayer>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/math.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/coroutine.hpp"
@@ -69,6 +71,17 @@ private:
     engine::Routine tint(engine::Color startColor, engine::Color finalColor, float transitionIn,
                          float transitionOut);
     engine::Routine destroyFade(engine::Color finalColor, float delay, float destroyTime);
+    bool computeOwnPart(const engine::GameObject* other) const;
+
+    // ownPart is asked for every contact of every step: the last few answers are kept while
+    // the engine's object structure (parents, components, objects) is unchanged.
+    struct OwnPartAnswer {
+        const engine::GameObject* other = nullptr;
+        bool own = false;
+    };
+    mutable OwnPartAnswer ownPartCache_[4];
+    mutable int ownPartNext_ = 0;
+    mutable uint64_t ownPartVersion_ = ~0ull;
 };
 
 }  // namespace game

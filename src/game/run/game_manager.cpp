@@ -408,7 +408,9 @@ void GameManager::getSkinActiveEvent(const EventParam&) {}
 // --- end of the run ---------------------------------------------------------------------
 
 void GameManager::SetCountimeEndGame(bool show) {
-    UICountimeEnd& panel = UICountimeEnd::find(engine());
+    UICountimeEnd* cached = countimeEnd_.get();
+    UICountimeEnd& panel = cached ? *cached : UICountimeEnd::find(engine());
+    countimeEnd_ = &panel;
     if (show) {
         // Asked every frame while the stickman rests: the countdown starts once.
         if (!runSettled_ && !panel.gameObject().activeSelf()) {

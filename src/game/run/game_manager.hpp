@@ -21,6 +21,7 @@ class SimpleCarController;
 class StickmanPlayer;
 class WheelJointCarMovement;
 class bridgeWall;
+class UICountimeEnd;
 class GUIManager;
 
 // The spine of one run: wires the vehicle, the arrow and the stickman the level manager made,
@@ -150,6 +151,8 @@ public:
     bool isLoading = false;
 
 private:
+    // Asked for every frame while the stickman rests; found (or made) once.
+    engine::Ref<UICountimeEnd> countimeEnd_;
     using PanelField = engine::Ref<engine::GameObject> GUIManager::*;
 
     GUIManager* gui() const;

@@ -298,7 +298,7 @@ VEHICLES = [
                           (4, 5, 4, 4), 0, 0, isFree=True, isChooseTemplate=True,
                           MaxFwdSpeed=-5000,
                           AccelerationRate=2500, MaxMotorForce=450, theAbilityToBreak=120,
-                          DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=2000,
+                          DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=3000,
                           OffsetCam=[8.5, 5])),
     # Sports car: long, low, light, stiff springs and a fast motor.
     Vehicle("SportCar", sx=1.08, art=SPORT_ART, mass=45, wheel_mass=3,

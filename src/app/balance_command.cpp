@@ -28,7 +28,8 @@ struct Task {
 nlohmann::json toJson(const BalanceResult& r) {
     return {{"fractures", r.fractures}, {"distance", r.distance}, {"height", r.height},
             {"airTime", r.airTime},     {"gold", r.gold},         {"missions", r.missions},
-            {"armed", r.armed},         {"finished", r.finished}, {"impact", r.impact}};
+            {"armed", r.armed},         {"finished", r.finished}, {"impact", r.impact},
+            {"toWall", r.toWall}};
 }
 
 BalanceResult fromJson(const nlohmann::json& j) {
@@ -42,6 +43,7 @@ BalanceResult fromJson(const nlohmann::json& j) {
     r.armed = j.at("armed");
     r.finished = j.at("finished");
     r.impact = j.at("impact");
+    r.toWall = j.at("toWall");
     return r;
 }
 

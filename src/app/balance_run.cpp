@@ -109,6 +109,11 @@ BalanceResult playBalanceInput(const BalanceSetup& setup, const BalanceVehicle& 
         }
         e.frame();
         game::GameManager* gm = game::GameManager::InstanceIfExist(e);
+        if (r.toWall == 0.0 && gm && gm->_SimpleCar && gm->_SimpleCar->isJumpedOnWall) {
+            r.toWall = e.time().unscaledTimeExact() - input.gasAt;
+            // The first blow; later scrapes along the wall overwrite the car's figure.
+            r.impact = gm->_SimpleCar->tempcol;
+        }
         if (endedAt < 0 && gm && gm->gameState() == game::GameState::after_gameplay) {
             endedAt = frame;
         }
@@ -131,7 +136,6 @@ BalanceResult playBalanceInput(const BalanceSetup& setup, const BalanceVehicle& 
     if (game::GameManager* gm = game::GameManager::InstanceIfExist(e); gm && gm->Car) {
         if (auto* car = gm->Car->getComponent<game::SimpleCarController>()) {
             r.armed = car->isMaxForce && car->isBroken;
-            r.impact = car->isJumpedOnWall ? car->tempcol : 0.0;
         }
     }
     e.applicationQuit();

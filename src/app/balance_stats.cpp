@@ -52,6 +52,7 @@ BalanceSummary summarize(const std::vector<BalanceResult>& results) {
     s.gold = spread([](const BalanceResult& r) { return r.gold; });
     s.missions = spread([](const BalanceResult& r) { return r.missions; });
     s.impact = spread([](const BalanceResult& r) { return r.impact; });
+    s.toWall = spread([](const BalanceResult& r) { return r.toWall; });
     return s;
 }
 
@@ -89,6 +90,7 @@ void printSummary(std::ostream& out, const std::string& title, const BalanceSumm
     row("gold", s.gold, "%.1f");
     row("missions", s.missions, "%.1f");
     row("wall impact", s.impact, "%.0f");
+    row("to wall s", s.toWall, "%.2f");
     out << "  armed wall crashes     " << percent(s.armed, s.runs) << "\n";
     out << "  armed, 2+ bones broken " << percent(s.armedTwoBones, s.armed) << "\n";
     out << "  paid 100 gold or more  " << percent(s.goldHundred, s.runs) << "\n";

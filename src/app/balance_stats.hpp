@@ -17,6 +17,7 @@ struct BalanceResult {
     bool armed = false;     // the vehicle hit the wall at full throttle and broke up
     bool finished = false;  // the run reached its end before the time limit
     double impact = 0.0;    // the wall impact the vehicle measured, 0 without one
+    double toWall = 0.0;    // real seconds from the gas to the wall, 0 without a wall hit
 };
 
 struct Spread {
@@ -34,7 +35,7 @@ struct BalanceSummary {
     int goldHundred = 0;    // runs that paid 100 gold or more
     int anyMission = 0;
     int unfinished = 0;
-    Spread fractures, distance, height, airTime, gold, missions, impact;
+    Spread fractures, distance, height, airTime, gold, missions, impact, toWall;
 
     double armedTwoBonesShare() const { return armed ? double(armedTwoBones) / armed : 0.0; }
 };

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/asset_root.hpp"
+#include "app/balance_command.hpp"
 #include "app/data_attach.hpp"
 #include "app/data_dir.hpp"
 #include "app/display_check.hpp"
@@ -258,6 +259,11 @@ int run(int argc, char** argv) {
 
     if (o.validate) {
         return validateData(assetRoot(o), std::cerr) == 0 ? 0 : kBadInput;
+    }
+    if (o.balance) {
+        // Many runs: only their errors are worth a line.
+        engine::log::setLevel(engine::log::Level::error);
+        return runBalance(o, std::cout, std::cerr);
     }
 
     Session session(o);

@@ -30,6 +30,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::IsMember({"debug", "info", "warn", "warning", "error", "off"}));
     cli.add_option("--ads", o.ads, "Rewarded-video stand-in: ready or none (default none)")
         ->check(CLI::IsMember({"ready", "none"}));
+    cli.add_flag("--balance", o.balance,
+                 "Play the level over the grid of ordinary inputs and print the distribution");
+    cli.add_flag("--balance-sample", o.balanceSample, "With --balance: a handful of inputs only");
+    cli.add_option("--vehicle", o.balanceVehicles, "With --balance: only this vehicle id");
+    cli.add_option("-j,--jobs", o.jobs, "With --balance: worker processes")
+        ->check(CLI::Range(1, 64));
     cli.add_flag("--validate", o.validate, "Check every file under the assets root and exit");
     try {
         cli.parse(argc, argv);

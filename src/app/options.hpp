@@ -24,6 +24,10 @@ struct Options {
     std::string logLevel = "info";
     bool validate = false;
     std::string ads = "none";  // whether the rewarded-video stand-in has a video ready
+    bool balance = false;      // play the balance grid instead of a session
+    bool balanceSample = false;
+    std::vector<std::string> balanceVehicles;  // empty: the whole catalogue
+    int jobs = 1;
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 on bad

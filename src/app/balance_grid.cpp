@@ -44,13 +44,19 @@ std::vector<BalanceInput> sampleBalanceGrid() {
 
 std::vector<InputStep> balanceSteps(const BalanceInput& in) {
     using K = InputStep::Kind;
-    std::vector<InputStep> steps{{in.gasAt, K::press, "gas"},
-                                 {in.aimAt, K::press, "Direc"},
-                                 {in.aimAt + in.aimHold, K::release, "Direc"}};
+    auto step = [](double at, K kind, std::string target) {
+        InputStep s;
+        s.at = at;
+        s.kind = kind;
+        s.target = std::move(target);
+        return s;
+    };
+    std::vector<InputStep> steps{step(in.gasAt, K::press, "gas"), step(in.aimAt, K::press, "Direc"),
+                                 step(in.aimAt + in.aimHold, K::release, "Direc")};
     if (in.brake) {
         const double at = in.aimAt + in.aimHold + kBrakeAfterAim;
-        steps.push_back({at, K::press, kBrakeButton});
-        steps.push_back({at + kBrakeTap, K::release, kBrakeButton});
+        steps.push_back(step(at, K::press, kBrakeButton));
+        steps.push_back(step(at + kBrakeTap, K::release, kBrakeButton));
     }
     std::stable_sort(steps.begin(), steps.end(),
                      [](const InputStep& a, const InputStep& b) { return a.at < b.at; });

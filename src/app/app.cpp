@@ -64,6 +64,9 @@ public:
             return badInput(e.what());
         }
 
+        if (std::string err = checkFolders(o_.dataDir, cfg.assetRoot); !err.empty()) {
+            return badInput(err);
+        }
         engine_.emplace(cfg);
         engine::Engine& e = *engine_;
         setUpEngine(e);
@@ -143,7 +146,7 @@ public:
         }
         if (!o_.recordFile.empty()) {
             if (std::string err = recorder.save(o_.recordFile); !err.empty()) {
-                std::cerr << "ragdrive: " << err << "\n";
+                return badInput(err);
             }
         }
         int code = outcome_.exit == "error" ? kBadInput : 0;
@@ -213,7 +216,7 @@ private:
             if (std::string err = writeRunReport(o_.reportFile, engine(), outcome_, o_.scene);
                 !err.empty()) {
                 std::cerr << "ragdrive: " << err << "\n";
-                return code == 0 ? 1 : code;
+                return kBadInput;
             }
         }
         return code;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,8 +20,14 @@ struct InputStep {
 // A timed list of presses, releases and clicks: {"steps":[{"at":1.0,"press":"gas"}, ...]}.
 class InputScript {
 public:
-    // Throws std::runtime_error naming the file and JSON pointer of a bad step.
+    // Throws (a std::runtime_error) naming the file and JSON pointer of a bad step.
     static InputScript load(const std::string& file);
+    // The same from text; `file` names it in messages.
+    static InputScript parse(std::string_view text, const std::string& file);
+    // Whether a press or release can reach anything: the game's virtual buttons, or a raw
+    // "key:<name>" / "mouse:<name>". Clicks name widgets and are checked when played.
+    static bool knownAction(std::string_view name);
+    static constexpr double kMaxAt = 1e7;
 
     // Plays every step due at `now`; steps of one frame run in file order.
     void play(double now, engine::VirtualButtons& input);

@@ -123,6 +123,10 @@ struct PrefStore::Impl {
     void set(std::string_view key, In v);
     template <typename T>
     const T* find(std::string_view key) const;
+    // Says once per key that the stored value is of another type than the game reads.
+    template <typename T>
+    void warnWrongType(std::string_view key, const std::string& def) const;
+    mutable std::set<std::string, std::less<>> warnedKeys;
     void erase(std::string_view key);
     void eraseAll();
 
@@ -266,6 +270,20 @@ template <typename T>
 const T* PrefStore::Impl::find(std::string_view key) const {
     auto it = cache.find(key);
     return it == cache.end() ? nullptr : std::get_if<T>(&it->second.value);
+}
+
+template <typename T>
+void PrefStore::Impl::warnWrongType(std::string_view key, const std::string& def) const {
+    auto it = cache.find(key);
+    if (it == cache.end() || std::holds_alternative<T>(it->second.value) ||
+        warnedKeys.contains(key)) {
+        return;
+    }
+    warnedKeys.emplace(key);
+    const char* held = kTypeNames[it->second.value.index()];
+    const char* wanted = kTypeNames[Value(std::in_place_type<T>).index()];
+    log::warn("prefs: '" + std::string(key) + "' holds " + (held[0] == 'i' ? "an " : "a ") + held +
+              ", not " + (wanted[0] == 'i' ? "an " : "a ") + wanted + "; using the default " + def);
 }
 
 void PrefStore::Impl::erase(std::string_view key) {
@@ -418,16 +436,27 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
 
 int PrefStore::getInt(std::string_view key, int def) const {
     const int* v = impl_->find<int>(key);
+    if (!v) {
+        impl_->warnWrongType<int>(key, std::to_string(def));
+    }
     return v ? *v : def;
 }
 
 float PrefStore::getFloat(std::string_view key, float def) const {
     const float* v = impl_->find<float>(key);
+    if (!v) {
+        impl_->warnWrongType<float>(key, std::to_string(def));
+    }
     return v ? *v : def;
 }
 
 std::string PrefStore::getString(std::string_view key, std::string_view def) const {
     const std::string* v = impl_->find<std::string>(key);
+    if (!v) {
+        std::string quoted = "'";
+        quoted.append(def).push_back('\'');
+        impl_->warnWrongType<std::string>(key, quoted);
+    }
     return v ? *v : std::string(def);
 }
 

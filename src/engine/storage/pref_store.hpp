@@ -25,7 +25,7 @@ public:
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file);
     ~PrefStore();
 
-    // Reading a key stored with another type returns the default.
+    // Reading a key stored with another type returns the default (and says so once per key).
     int getInt(std::string_view key, int def = 0) const;
     float getFloat(std::string_view key, float def = 0.0f) const;
     std::string getString(std::string_view key, std::string_view def = "") const;

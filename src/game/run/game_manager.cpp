@@ -10,6 +10,7 @@
 #include "game/camera/camera_requests.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/core/gold_math.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
@@ -513,7 +514,8 @@ void GameManager::x2GoldClick() {
     if (TimeControlAds* ads = TimeControlAds::Instance(engine())) {
         ads->BlockedByFull = true;
     }
-    run_ads::ShowRewardx2Coin(engine(), gold, [this](int amount) { payGold(2 * amount); });
+    run_ads::ShowRewardx2Coin(engine(), gold,
+                              [this](int amount) { payGold(addGold(amount, amount)); });
 }
 
 void GameManager::x2PopupBack() {
@@ -528,9 +530,9 @@ void GameManager::x2PopupBack() {
 
 void GameManager::payGold(int gold) {
     if (Economy* economy = Economy::instance(engine())) {
-        economy->setMoney(economy->money() + gold);
+        economy->setMoney(addGold(economy->money(), gold));
     }
-    paidGold_ += gold;
+    paidGold_ = addGold(paidGold_, gold);
 }
 
 std::shared_ptr<const MapsInfoScriptObjectAble> GameManager::trialMap() const {

@@ -12,6 +12,7 @@
 #include "game/camera/camera_requests.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/core/gold_math.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
 #include "game/run/game_manager_detail.hpp"
@@ -354,7 +355,7 @@ void GameManager::BuyTrialMap() {
         return;
     }
     map->setIsBuyed(engine().prefs(), true);
-    economy->setMoney(economy->money() - map->Prices);
+    economy->setMoney(addGold(economy->money(), -int64_t{map->Prices}));
     if (auto* logic = LogicManager::InstanceIfExist(engine())) {
         logic->setisFreeTrial(false);
     } else {

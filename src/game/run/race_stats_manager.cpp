@@ -4,6 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
+#include "game/core/gold_math.hpp"
 
 namespace game {
 
@@ -83,7 +84,8 @@ void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPo
     s.goal.reset();
     if (goalSource_) {
         s.goal = goalSource_(s);
-        s.totalMoneyEarned += goalBonus(*s.goal, engine().scenes().activeSceneIndex());
+        s.totalMoneyEarned =
+            addGold(s.totalMoneyEarned, goalBonus(*s.goal, engine().scenes().activeSceneIndex()));
     }
 }
 

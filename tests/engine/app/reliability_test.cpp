@@ -246,6 +246,85 @@ TEST_F(Reliability, BadDataIsADataErrorNotACrash) {
     runCases(cases);
 }
 
+// Numbers that reach Box2D: each must be refused where it is read, by validation and by the
+// game alike, naming the file and field.
+TEST_F(Reliability, PhysicsNumbersOutOfRangeAreRefused) {
+    struct Edit {
+        const char* name;
+        const char* file;
+        const char* pattern;
+        const char* replacement;
+        const char* pointerEnd;
+    };
+    const Edit edits[] = {
+        {"infinite friction", "Scenes/LV0.json", R"("friction": 0.8)", R"("friction": "Infinity")",
+         "/fields/friction"},
+        {"negative friction", "Scenes/LV0.json", R"("friction": 0.8)", R"("friction": -1)",
+         "/fields/friction"},
+        {"huge box", "Scenes/LV0.json", R"("size": \[215, 30\])", R"("size": [3e38, 3e38])",
+         "/fields/size/0"},
+        {"infinite box", "Scenes/LV0.json", R"("size": \[215, 30\])", R"("size": ["Infinity", 30])",
+         "/fields/size/0"},
+        {"empty box", "Scenes/LV0.json", R"("size": \[215, 30\])", R"("size": [0, 0])",
+         "/fields/size/0"},
+        {"infinite offset", "Scenes/LV0.json", R"("offset": \[67.5, -15\])",
+         R"("offset": [67.5, "-Infinity"])", "/fields/offset/1"},
+        {"negative wheel mass", "Resources/Car/CarPrebs/Standart.json", R"("mass": 4,)",
+         R"("mass": -4,)", "/fields/mass"},
+        {"zero scale", "Scenes/LV0.json", R"("scale": \[1, 1, 1\])", R"("scale": [0, 1, 1])",
+         "/scale/0"},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        fs::path a = copyAssets();
+        edit(a / e.file, e.pattern, e.replacement);
+        for (const std::string& args :
+             {"--validate --assets " + a.string(), kRun + "--scene LV0 --seconds 2"}) {
+            Result r = run(expand(args, a, dir_));
+            EXPECT_EQ(r.code, 2) << args << "\n" << r.err;
+            EXPECT_NE(r.err.find(e.file), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(e.pointerEnd), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST_F(Reliability, GoldNeverWrapsNorGoesNegative) {
+    fs::path report = dir_ / "r.json";
+    Result r = run("--headless --scene LV0 --seconds 45 --input " +
+                   (fs::path(RAGDRIVE_SOURCE_DIR) / "tests/golden/lv0_crash.json").string() +
+                   " --pref money=i:2147483600 --report " + report.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(report);
+    nlohmann::json j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["money"]["start"], 2147483600);
+    EXPECT_EQ(j["money"]["end"], 2147483647) << "the run pays, and the balance stops at the top";
+    EXPECT_EQ(j["prefs"]["money"], 2147483647);
+
+    std::vector<Case> cases = {
+        {"negative balance",
+         {},
+         kRun + "--scene SelectMap --seconds 0.1 --pref money=-500",
+         2,
+         {"money", "below 0"}},
+        {"typed of the wrong type",
+         {},
+         kRun + "--scene SelectMap --seconds 0.1 --pref money=s:abc",
+         2,
+         {"money", "int"}},
+        {"stored of the wrong type is said, default used",
+         {},
+         kRun + "--scene SelectMap --seconds 0.5 --pref money=abc",
+         0,
+         {"'money' holds a string", "default 1000"}},
+    };
+    runCases(cases);
+    Result once = run("--headless --scene SelectMap --seconds 1 --pref money=abc");
+    std::string said = "'money' holds a string";
+    size_t first = once.err.find(said);
+    ASSERT_NE(first, std::string::npos) << once.err;
+    EXPECT_EQ(once.err.find(said, first + 1), std::string::npos) << "said once: " << once.err;
+}
+
 TEST_F(Reliability, BrokenBuildListIsReportedOnce) {
     fs::path a = copyAssets();
     writeText(a / "Scenes/build.json", "{\"format\":1,\"scenes\":[");

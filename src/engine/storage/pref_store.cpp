@@ -9,6 +9,8 @@
 #include <set>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/base/log.hpp"
 #include "engine/storage/damaged_file.hpp"
 #include "engine/storage/pref_schema.hpp"
@@ -102,7 +104,12 @@ bool readValue(sqlite3_stmt* stmt, std::string_view type, int column, Value& out
 }  // namespace
 
 struct PrefStore::Impl {
+    ~Impl();
+
     std::string label;  // the file, for messages
+    // Set when the run plays on a private copy of a store it cannot write: why not.
+    std::string cannotSave;
+    fs::path scratch;  // the copy's folder, removed at the end
     sqlite::Db db;
     sqlite::Stmt upsertStmt;
     sqlite::Stmt deleteStmt;
@@ -115,6 +122,9 @@ struct PrefStore::Impl {
     bool failing = false;
 
     Check connect(const std::string& sqlitePath);
+    // Opens a private copy of `file` (and its WAL) so that the stored progress can be played
+    // with when the file itself cannot be written. False when even that fails.
+    bool connectCopy(const fs::path& file);
     Check load();
     void disconnect(bool leaveFileAsIs);
     void useMemory();
@@ -181,6 +191,47 @@ Check PrefStore::Impl::connect(const std::string& sqlitePath) {
         return pref_schema::failed(s, "cannot prepare its statements");
     }
     return load();
+}
+
+PrefStore::Impl::~Impl() {
+    upsertStmt.reset();
+    deleteStmt.reset();
+    clearStmt.reset();
+    db.reset();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        fs::remove_all(scratch, ec);
+    }
+}
+
+bool PrefStore::Impl::connectCopy(const fs::path& file) {
+    static int copies = 0;
+    std::error_code ec;
+    fs::path dir = fs::temp_directory_path(ec) / ("ragdrive-prefs-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++copies));
+    fs::remove_all(dir, ec);
+    if (!fs::create_directories(dir, ec)) {
+        return false;
+    }
+    scratch = dir;
+    fs::path copy = dir / file.filename();
+    fs::copy_file(file, copy, ec);
+    if (!ec && fs::exists(fs::path(file.string() + "-wal"))) {
+        fs::copy_file(fs::path(file.string() + "-wal"), fs::path(copy.string() + "-wal"), ec);
+    }
+    // The copy takes the original's permissions; it must be writable to play on.
+    for (const fs::path& f : {copy, fs::path(copy.string() + "-wal")}) {
+        std::error_code permEc;
+        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                        permEc);
+    }
+    if (ec || !connect(copy.string()).ok()) {
+        disconnect(false);
+        fs::remove_all(dir, ec);
+        scratch.clear();
+        return false;
+    }
+    return true;
 }
 
 Check PrefStore::Impl::load() {
@@ -409,7 +460,12 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
         return store;
     }
 
-    Check c = impl.connect(impl.label);
+    // A file we may read but not write (a read-only folder or file) is played from a copy:
+    // writing to it would fail, and SQLite cannot even read a WAL file without its folder.
+    bool readOnly = fs::exists(path, ec) && (::access(path.c_str(), W_OK) != 0 ||
+                                             ::access(path.parent_path().c_str(), W_OK) != 0);
+    Check c = readOnly ? Check{Check::Kind::unusable, "it or its folder is read-only"}
+                       : impl.connect(impl.label);
     if (c.kind == Check::Kind::damaged) {
         impl.disconnect(true);
         std::string why;
@@ -425,8 +481,24 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
                    moved->string() + " and started with empty preferences");
         c = impl.connect(impl.label);
     }
+    if (c.kind == Check::Kind::foreign) {
+        impl.disconnect(true);
+        impl.cannotSave = impl.label + " is not a ragdrive store: " + c.reason;
+        log::error("prefs: " + impl.cannotSave +
+                   "; it is left as it is, and progress of this run cannot be saved");
+        impl.useMemory();
+        return store;
+    }
     if (!c.ok()) {
-        // Possibly a good file we merely cannot reach now: leave it untouched.
+        // Possibly a good file we merely cannot reach or write now: leave it untouched, and
+        // play with what it holds.
+        impl.disconnect(true);
+        impl.cannotSave = "cannot save to " + impl.label + " (" + c.reason + ")";
+        if (impl.connectCopy(path)) {
+            log::error("prefs: " + impl.cannotSave +
+                       "; playing with the progress it holds, which this run cannot save");
+            return store;
+        }
         log::error("prefs: cannot use " + impl.label + " (" + c.reason +
                    "); preferences of this run stay in memory");
         impl.useMemory();
@@ -468,6 +540,10 @@ void PrefStore::setFloat(std::string_view key, float v) {
 }
 void PrefStore::setString(std::string_view key, std::string_view v) {
     impl_->set<std::string>(key, v);
+}
+
+const std::string& PrefStore::cannotSaveReason() const {
+    return impl_->cannotSave;
 }
 
 bool PrefStore::hasKey(std::string_view key) const {

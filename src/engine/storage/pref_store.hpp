@@ -33,6 +33,9 @@ public:
     void setFloat(std::string_view key, float v);
     void setString(std::string_view key, std::string_view v);
     bool hasKey(std::string_view key) const;
+    // Why progress of this run cannot be saved (a read-only or foreign store file), for the
+    // screen; empty when it is saved or when the run has no file by design.
+    const std::string& cannotSaveReason() const;
     void deleteKey(std::string_view key);
     void deleteAll();
     // Every key with its typed value, sorted by key (for reports).

@@ -230,8 +230,15 @@ std::shared_ptr<Asset> Resources::readDataAsset(
     }
     auto fields = doc.find("fields");
     if (fields != doc.end()) {
+        size_t before = errors.count();
         JsonReader reader({file, nullptr, &assets, nullptr}, errors);
         reader.read(*fields, "/fields", asset.get(), type);
+        if (errors.count() != before) {
+            return asset;  // the cross checks assume every field read
+        }
+    }
+    if (auto [pointer, message] = asset->check(); !message.empty()) {
+        errors.report(file, "/fields" + pointer, message);
     }
     return asset;
 }

@@ -229,6 +229,30 @@ TEST_F(Reliability, BadDataIsADataErrorNotACrash) {
          "--validate --assets $A",
          2,
          {"Scenes/build.json"}},
+        {"bone that is its own parent, run",
+         [](const fs::path& a, const fs::path&) {
+             edit(a / "Resources/Skeletons/Placeholder.json", R"(\{"name": "root"\})",
+                  R"({"name": "root", "parent": "root"})");
+         },
+         kRun + "--scene Gallery --seconds 1",
+         2,
+         {"Resources/Skeletons/Placeholder.json", "/fields/bones/0/parent"}},
+        {"bone listed twice, validate",
+         [](const fs::path& a, const fs::path&) {
+             edit(a / "Resources/Skeletons/Placeholder.json", R"("name": "jaw")",
+                  R"("name": "fin")");
+         },
+         "--validate --assets $A",
+         2,
+         {"Resources/Skeletons/Placeholder.json", "twice"}},
+        {"animator default state missing, validate",
+         [](const fs::path& a, const fs::path&) {
+             edit(a / "Resources/Anim/GalleryBonus.json", R"("states": \[)",
+                  R"("defaultState": "Nowhere", "states": [)");
+         },
+         "--validate --assets $A",
+         2,
+         {"Resources/Anim/GalleryBonus.json", "/fields/defaultState"}},
         {"corrupt sound, validate",
          [](const fs::path& a, const fs::path&) {
              for (auto& e : fs::recursive_directory_iterator(a / "Resources")) {

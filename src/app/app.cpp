@@ -12,6 +12,7 @@
 #include "app/options.hpp"
 #include "app/pref_seed.hpp"
 #include "app/run_report.hpp"
+#include "app/store_notice.hpp"
 #include "app/validate.hpp"
 #include "app/window_session.hpp"
 #include "engine/base/log.hpp"
@@ -100,6 +101,8 @@ public:
         e.addModule(std::move(owned));
         auto& ui = engine::UiSystem::of(e);
         renderer.addScreenLayer(&ui);
+        notice_.emplace(e.prefs());
+        renderer.addScreenLayer(&*notice_);
         ui.setTextMeasure([&renderer](std::string_view t, const engine::TextStyle& st) {
             return renderer.painter().measureText(t, st);
         });
@@ -223,6 +226,7 @@ private:
     }
 
     const Options& o_;
+    std::optional<StoreNotice> notice_;  // outlives the engine's renderer, which points at it
     std::optional<engine::Engine> engine_;
     RunOutcome outcome_;
 };

@@ -1,6 +1,7 @@
 // Outside input that once crashed the game, hung it or passed in silence: each case runs the
 // real executable and checks its exit code and the words of its message.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -347,6 +348,51 @@ TEST_F(Reliability, GoldNeverWrapsNorGoesNegative) {
     size_t first = once.err.find(said);
     ASSERT_NE(first, std::string::npos) << once.err;
     EXPECT_EQ(once.err.find(said, first + 1), std::string::npos) << "said once: " << once.err;
+}
+
+// Another program's database where the store should be: played in memory, said, left as it is.
+TEST_F(Reliability, ForeignStoreFileIsRefusedUntouched) {
+    fs::path data = dir_ / "data";
+    fs::create_directories(data);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prefs.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "CREATE TABLE photos (id, path); INSERT INTO photos VALUES (1, 'a');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = readText(data / "prefs.db");
+    Result r = run("--headless --scene SelectMap --seconds 0.5 --data-dir " + data.string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("not a ragdrive store"), std::string::npos) << r.err;
+    EXPECT_EQ(readText(data / "prefs.db"), before);
+    std::vector<std::string> files;
+    for (auto& e : fs::directory_iterator(data)) {
+        files.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"prefs.db"}) << "nothing moved aside or added";
+}
+
+// A read-only data folder: the stored progress is played with, and the run says it cannot save.
+TEST_F(Reliability, ReadOnlyStoreIsPlayedWithItsProgress) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes to read-only folders";
+    }
+    fs::path data = dir_ / "data";
+    ASSERT_EQ(run("--headless --scene Sandbox --seconds 0.1 --pref money=i:1145 --data-dir " +
+                  data.string())
+                  .code,
+              0);
+    fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::path report = dir_ / "r.json";
+    Result r = run("--headless --scene SelectMap --seconds 0.5 --data-dir " + data.string() +
+                   " --report " + report.string());
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("cannot save"), std::string::npos) << r.err;
+    std::ifstream in(report);
+    EXPECT_EQ(nlohmann::json::parse(in)["prefs"]["money"], 1145);
 }
 
 TEST_F(Reliability, BrokenBuildListIsReportedOnce) {

@@ -5,6 +5,10 @@
 
 namespace fuzz {
 
+std::filesystem::path assetRoot() {
+    return RAGDRIVE_ASSET_DIR;
+}
+
 engine::Engine& gameEngine() {
     static engine::Engine* e = [] {
         engine::log::setLevel(engine::log::Level::off);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace fuzz {
 inline std::string_view text(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
+
+// The shipped assets root.
+std::filesystem::path assetRoot();
 
 // One headless engine with the game's types, over the shipped assets (so that references in
 // fuzzed files can resolve), made once per process.

@@ -13,17 +13,31 @@
 
 namespace {
 
+// The loaders read files: one scratch folder per process, removed at exit.
+struct Scratch {
+    Scratch()
+        : dir(std::filesystem::temp_directory_path() /
+              ("ragdrive_settings_fuzz_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir / "ProjectSettings");
+        // The shipped art, so that sprite metadata seeds name SVG files that exist.
+        std::error_code ec;
+        for (const auto& e :
+             std::filesystem::directory_iterator(fuzz::assetRoot() / "Sprites", ec)) {
+            if (e.path().extension() == ".svg") {
+                std::filesystem::copy_file(e.path(), dir / e.path().filename(), ec);
+            }
+        }
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
 const std::filesystem::path& folder() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("ragdrive_settings_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d / "ProjectSettings");
-        std::ofstream(d / "square.svg")
-            << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
-               "<rect width='4' height='4' fill='#fff'/></svg>";
-        return d;
-    }();
-    return dir;
+    static const Scratch scratch;
+    return scratch.dir;
 }
 
 void write(const std::filesystem::path& p, std::string_view text) {

@@ -15,6 +15,7 @@
 #include "app/options.hpp"
 #include "app/pref_seed.hpp"
 #include "app/run_report.hpp"
+#include "app/store_notice.hpp"
 #include "app/validate.hpp"
 #include "app/window_session.hpp"
 #include "engine/base/log.hpp"
@@ -68,6 +69,9 @@ public:
             return badInput(e.what());
         }
 
+        if (std::string err = checkFolders(o_.dataDir, cfg.assetRoot); !err.empty()) {
+            return badInput(err);
+        }
         // Before the engine opens a sound device.
         if (!o_.headless) {
             if (std::string err = displayProblem(); !err.empty()) {
@@ -108,6 +112,8 @@ public:
         e.addModule(std::move(owned));
         auto& ui = engine::UiSystem::of(e);
         renderer.addScreenLayer(&ui);
+        notice_.emplace(e.prefs());
+        renderer.addScreenLayer(&*notice_);
         ui.setTextMeasure([&renderer](std::string_view t, const engine::TextStyle& st) {
             return renderer.painter().measureText(t, st);
         });
@@ -152,7 +158,7 @@ public:
         }
         if (!o_.recordFile.empty()) {
             if (std::string err = recorder.save(o_.recordFile); !err.empty()) {
-                std::cerr << "ragdrive: " << err << "\n";
+                return badInput(err);
             }
         }
         int code = outcome_.exit == "error" ? kBadInput : 0;
@@ -233,7 +239,7 @@ private:
             if (std::string err = writeRunReport(o_.reportFile, engine(), outcome_, o_.scene);
                 !err.empty()) {
                 std::cerr << "ragdrive: " << err << "\n";
-                return code == 0 ? 1 : code;
+                return kBadInput;
             }
         }
         return code;
@@ -242,6 +248,7 @@ private:
     const Options& o_;
     // Before the engine, which holds its listeners: it goes after the engine does.
     InputRecorder recorder_;
+    std::optional<StoreNotice> notice_;  // outlives the engine's renderer, which points at it
     std::optional<engine::Engine> engine_;
     RunOutcome outcome_;
 };

@@ -1,10 +1,13 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/json_file.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/virtual_buttons.hpp"
@@ -83,35 +86,75 @@ void readRecordedFields(const nlohmann::json& s, InputStep& step, const auto& fa
 }  // namespace
 
 InputScript InputScript::load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        throw std::runtime_error(
+            file + ": " + (std::filesystem::exists(file, ec) ? "not a file" : "no such file"));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in || in.bad()) {
         throw std::runtime_error(file + ": cannot be read");
     }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(file + ": not valid JSON (" + e.what() + ")");
+    return parse(text.str(), file);
+}
+
+bool InputScript::knownAction(std::string_view name) {
+    // The virtual buttons the game reads, and raw keys and mouse buttons by their SDL names.
+    for (std::string_view button : {"gas", "Direc", "Reset"}) {
+        if (name == button) {
+            return true;
+        }
     }
+    for (std::string_view prefix : {"key:", "mouse:"}) {
+        if (name.size() > prefix.size() && name.starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+InputScript InputScript::parse(std::string_view text, const std::string& file) {
+    // The data files' parser: repeated keys, runaway nesting and out-of-range numbers are
+    // refused with the file and pointer.
+    engine::Json doc = engine::parseJson(text, file);
     auto fail = [&](const std::string& pointer, const std::string& what) {
-        throw std::runtime_error(file + ": " + pointer + ": " + what);
+        throw engine::DataError(file, pointer, what);
     };
-    if (!doc.is_object() || !doc.contains("steps") || !doc["steps"].is_array()) {
+    if (!doc.is_object()) {
+        fail("", "expected {\"steps\": [...]}");
+    }
+    for (auto& [key, v] : doc.items()) {
+        if (key != "steps" && key != "frameTimes") {
+            fail(engine::childPointer("", key), "unknown key '" + key + "'");
+        }
+    }
+    if (!doc.contains("steps") || !doc["steps"].is_array()) {
         fail("/steps", "expected an array of steps");
     }
     InputScript script;
     const auto& steps = doc["steps"];
     for (size_t i = 0; i < steps.size(); ++i) {
-        std::string ptr = "/steps/" + std::to_string(i);
+        std::string ptr = engine::childPointer("/steps", i);
         const auto& s = steps[i];
         if (!s.is_object()) {
             fail(ptr, "expected an object");
         }
-        InputStep step;
-        if (!s.contains("at") || !s["at"].is_number() || s["at"].get<double>() < 0.0) {
-            fail(ptr + "/at", "expected a number of seconds >= 0");
+        for (auto& [key, v] : s.items()) {
+            if (key != "at" && key != "press" && key != "release" && key != "click" &&
+                key != "frame" && key != "pointer" && key != "x" && key != "y" && key != "id" &&
+                key != "app") {
+                fail(engine::childPointer(ptr, key), "unknown key '" + key + "'");
+            }
         }
-        step.at = s["at"].get<double>();
+        InputStep step;
+        auto at = s.find("at");
+        if (at == s.end() || !at->is_number() || !(at->get<double>() >= 0.0) ||
+            !(at->get<double>() <= kMaxAt)) {
+            fail(ptr + "/at", "expected a number of seconds from 0 to 10000000");
+        }
+        step.at = at->get<double>();
         int kinds = 0;
         if (s.contains("pointer")) {
             ++kinds;
@@ -120,14 +163,21 @@ InputScript InputScript::load(const std::string& file) {
         readRecordedFields(s, step, fail, ptr);
         for (auto k : {InputStep::Kind::press, InputStep::Kind::release, InputStep::Kind::click,
                        InputStep::Kind::app}) {
-            if (s.contains(kindName(k))) {
-                ++kinds;
-                const auto& v = s[kindName(k)];
-                if (!v.is_string() || v.get<std::string>().empty()) {
-                    fail(ptr + "/" + kindName(k), "expected a non-empty name");
-                }
-                step.kind = k;
-                step.target = v.get<std::string>();
+            auto v = s.find(kindName(k));
+            if (v == s.end()) {
+                continue;
+            }
+            ++kinds;
+            std::string p = ptr + "/" + kindName(k);
+            if (!v->is_string() || v->get<std::string>().empty()) {
+                fail(p, "expected a non-empty name");
+            }
+            step.kind = k;
+            step.target = v->get<std::string>();
+            if ((k == InputStep::Kind::press || k == InputStep::Kind::release) &&
+                !knownAction(step.target)) {
+                fail(p, "unknown action '" + step.target +
+                            "' (gas, Direc, Reset, key:<key name> or mouse:<button>)");
             }
         }
         if (kinds != 1) {
@@ -136,13 +186,6 @@ InputScript InputScript::load(const std::string& file) {
         if (step.kind == InputStep::Kind::app && step.target != "pause" &&
             step.target != "resume") {
             fail(ptr + "/app", "expected pause or resume");
-        }
-        for (auto& [key, v] : s.items()) {
-            if (key != "at" && key != "press" && key != "release" && key != "click" &&
-                key != "frame" && key != "pointer" && key != "x" && key != "y" && key != "id" &&
-                key != "app") {
-                fail(ptr + "/" + key, "unknown key");
-            }
         }
         script.steps_.push_back(std::move(step));
     }

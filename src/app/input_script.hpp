@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/pointer.hpp"
@@ -33,8 +34,14 @@ struct InputStep {
 // session ran ("frameTimes": [[seconds, count], ...]), so a replay can run exactly those frames.
 class InputScript {
 public:
-    // Throws std::runtime_error naming the file and JSON pointer of a bad step.
+    // Throws (a std::runtime_error) naming the file and JSON pointer of a bad step.
     static InputScript load(const std::string& file);
+    // The same from text; `file` names it in messages.
+    static InputScript parse(std::string_view text, const std::string& file);
+    // Whether a press or release can reach anything: the game's virtual buttons, or a raw
+    // "key:<name>" / "mouse:<name>". Clicks name widgets and are checked when played.
+    static bool knownAction(std::string_view name);
+    static constexpr double kMaxAt = 1e7;
 
     // Plays every step due at `now`; steps of one frame run in file order. Pointer steps need
     // the engine and are skipped here.

@@ -1,9 +1,33 @@
 #include "app/options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 
 namespace app {
+namespace {
+
+// A clock limit past this is a typo, and the frame count it gives would not fit a long.
+constexpr double kMaxSeconds = 1e7;
+
+// NaN and infinity parse as numbers; CLI11's own check would let NaN through as "no limit" and
+// name the largest double in its message.
+CLI::Validator secondsCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double v = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) ||
+                v < 0 || v > kMaxSeconds) {
+                return "must be a number of seconds from 0 to 10000000, got '" + text + "'";
+            }
+            return {};
+        },
+        "SECONDS");
+}
+
+}  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"ragdrive: drive, crash, fly and break"};
@@ -11,7 +35,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--scene", o.scene,
                    "Scene to open first (default: the first of the build list)");
     cli.add_option("--seconds", o.seconds, "Stop after S seconds of the virtual clock")
-        ->check(CLI::NonNegativeNumber);
+        ->check(secondsCheck());
     cli.add_option("--input", o.inputFile, "Scripted presses, releases and clicks (JSON)");
     cli.add_option("--record", o.recordFile, "Write the input of this session to FILE");
     cli.add_option("--replay", o.replayFile, "Play back a recorded session");
@@ -19,7 +43,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     auto* shot =
         cli.add_option("--screenshot", o.screenshotFile, "Write a PNG of the frame at --at S");
     cli.add_option("--at", o.screenshotAt, "Seconds of the clock at which --screenshot is taken")
-        ->check(CLI::NonNegativeNumber)
+        ->check(secondsCheck())
         ->needs(shot);
     cli.add_option("--pref", o.prefs,
                    "Seed the store: KEY=VALUE (VALUE i:7, f:1.5, s:text or untyped)");

@@ -4,9 +4,36 @@
 #include <cmath>
 
 #include "engine/storage/pref_store.hpp"
+#include "game/core/storage_local.hpp"
+#include "game/run/run_ads.hpp"
 
 namespace app {
 namespace {
+
+enum class Type { Int, Float, String };
+
+// Keys the game reads as one type: seeding another would be ignored with a warning at the
+// first read, so a typed seed of the wrong type is refused at once.
+struct KnownKey {
+    std::string_view key;
+    Type type;
+};
+constexpr KnownKey kKnownKeys[] = {
+    {game::storage_keys::money, Type::Int},        {game::storage_keys::lang, Type::String},
+    {game::storage_keys::sizeCamera, Type::Float}, {"blood-enabled", Type::Int},
+    {game::run_ads::kRewardReadyKey, Type::Int},   {game::run_ads::kRewardOutcomeKey, Type::Int},
+};
+
+std::string checkKnownType(const std::string& key, Type given) {
+    constexpr const char* names[] = {"i: (int)", "f: (float)", "s: (string)"};
+    for (const KnownKey& k : kKnownKeys) {
+        if (k.key == key && k.type != given) {
+            return "--pref " + key + ": the game reads it as " + names[static_cast<int>(k.type)] +
+                   ", not " + names[static_cast<int>(given)];
+        }
+    }
+    return {};
+}
 
 bool parseInt(std::string_view s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -16,6 +43,13 @@ bool parseInt(std::string_view s, int& out) {
 bool parseFloat(std::string_view s, float& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && !s.empty() && std::isfinite(out);
+}
+
+std::string checkGold(const std::string& key, int v) {
+    if (key == game::storage_keys::money && v < 0) {
+        return "--pref " + key + ": a balance is never below 0, got " + std::to_string(v);
+    }
+    return {};
 }
 
 }  // namespace
@@ -28,10 +62,19 @@ std::string applyPrefSeed(engine::PrefStore& store, std::string_view assignment)
     std::string key(assignment.substr(0, eq));
     std::string_view value = assignment.substr(eq + 1);
     auto typed = [&](std::string_view prefix) { return value.substr(0, prefix.size()) == prefix; };
+    if (typed("i:") || typed("f:") || typed("s:")) {
+        Type given = typed("i:") ? Type::Int : typed("f:") ? Type::Float : Type::String;
+        if (std::string err = checkKnownType(key, given); !err.empty()) {
+            return err;
+        }
+    }
     if (typed("i:")) {
         int v = 0;
         if (!parseInt(value.substr(2), v)) {
             return "--pref " + key + ": '" + std::string(value.substr(2)) + "' is not an int";
+        }
+        if (std::string err = checkGold(key, v); !err.empty()) {
+            return err;
         }
         store.setInt(key, v);
     } else if (typed("f:")) {
@@ -46,6 +89,9 @@ std::string applyPrefSeed(engine::PrefStore& store, std::string_view assignment)
         int i = 0;
         float f = 0;
         if (parseInt(value, i)) {
+            if (std::string err = checkGold(key, i); !err.empty()) {
+                return err;
+            }
             store.setInt(key, i);
         } else if (parseFloat(value, f)) {
             store.setFloat(key, f);

@@ -18,12 +18,15 @@ int validateData(const std::filesystem::path& assetRoot, std::ostream& errors) {
     cfg.assetRoot = assetRoot;
     engine::Engine e(cfg);
     setUpEngine(e);
-    int problems = 0;
-    if (std::string err = attachData(e); !err.empty()) {
-        errors << err << "\n";
-        ++problems;
+    // The file checks cover the build list too; attaching is tried only on clean data, so that
+    // one broken build list is not reported twice.
+    int problems = engine::validateAssets(e, errors);
+    if (problems == 0) {
+        if (std::string err = attachData(e); !err.empty()) {
+            errors << err << "\n";
+            ++problems;
+        }
     }
-    problems += engine::validateAssets(e, errors);
     if (problems == 0) {
         errors << "ragdrive: every file under " << assetRoot.string() << " is sound\n";
     }

@@ -171,6 +171,12 @@ void Engine::closeBatch() {
     }
 }
 
+void Engine::abandonBatch() {
+    if (--batchDepth_ == 0) {
+        batchAdded_.clear();
+    }
+}
+
 void Engine::awakeComponent(Component& c) {
     c.awoken_ = true;
     c.awake();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -126,11 +127,17 @@ public:
     // While a batch is open, added components are not awoken; closing the outermost batch
     // awakes (and enables) them all in the order they were added. Loading scenes and
     // templates uses it so that fields are set before awake and every awake precedes starts.
+    // A component that throws while the batch closes (bad data met in awake) passes its
+    // exception on to the loader's caller; a batch left by an exception wakes nothing.
     class Batch {
     public:
-        explicit Batch(Engine& e) : engine_(&e) { ++e.batchDepth_; }
-        ~Batch() {
-            if (engine_) {
+        explicit Batch(Engine& e) : engine_(&e), unwinding_(std::uncaught_exceptions()) {
+            ++e.batchDepth_;
+        }
+        ~Batch() noexcept(false) {
+            if (std::uncaught_exceptions() > unwinding_) {
+                engine_->abandonBatch();
+            } else {
                 engine_->closeBatch();
             }
         }
@@ -139,6 +146,7 @@ public:
 
     private:
         Engine* engine_;
+        int unwinding_;
     };
 
     // --- running ---
@@ -168,6 +176,7 @@ public:
 
 private:
     void closeBatch();
+    void abandonBatch();
     void awakeComponent(Component& c);
     void enableComponent(Component& c);
     void disableComponent(Component& c);

@@ -140,7 +140,7 @@ public:
     static AnimatorController fromJson(const Json& fields, const std::string& file);
     // The same checks on a controller in memory: the first problem as (pointer, message),
     // or an empty message when it is sound.
-    std::pair<std::string, std::string> check() const;
+    std::pair<std::string, std::string> check() const override;
 };
 
 }  // namespace engine

@@ -95,7 +95,7 @@ public:
     // naming `file` and the JSON path.
     static SkeletonData fromJson(const Json& fields, const std::string& file);
     // The first problem as (pointer, message); the message is empty when it is sound.
-    std::pair<std::string, std::string> check() const;
+    std::pair<std::string, std::string> check() const override;
 };
 
 }  // namespace engine

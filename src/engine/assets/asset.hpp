@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/type_info.hpp"
 
@@ -18,6 +19,10 @@ public:
     static constexpr std::string_view staticTypeName() { return "Asset"; }
     virtual const TypeInfo& typeInfo() const = 0;
     static void reflect(TypeBuilder&) {}
+    // Checks across fields that a field's own type cannot (names that must exist, orders):
+    // the first problem as (pointer under "fields", message), the message empty when sound.
+    // Run on every data asset read, by validation and loading alike.
+    virtual std::pair<std::string, std::string> check() const { return {}; }
 
     // Path under the resources root without extension, e.g. "Car/Carinfo/Standart".
     const std::string& path() const { return path_; }

@@ -1,9 +1,12 @@
 #include "engine/assets/data_error.hpp"
 
+#include "engine/base/utf8.hpp"
+
 namespace engine {
 
+// The text quotes data (keys, names, the parser's last bytes read), which may be any bytes.
 DataError::DataError(std::string file, std::string pointer, std::string message)
-    : std::runtime_error(formatDataError(file, pointer, message)),
+    : std::runtime_error(validUtf8(formatDataError(file, pointer, message))),
       file_(std::move(file)),
       pointer_(std::move(pointer)),
       message_(std::move(message)) {}

@@ -10,18 +10,19 @@ namespace engine {
 namespace {
 
 // Follows the parser to name a repeated key by its pointer: the library keeps the last value
-// silently, and a key written twice is as much a typo as an unknown one.
-class DuplicateKeys {
+// silently, and a key written twice is as much a typo as an unknown one. It also bounds the
+// nesting, which every later reader walks recursively, and says where a parse error happened.
+class ParseTracker {
 public:
-    explicit DuplicateKeys(const std::string& file) : file_(file) {}
+    explicit ParseTracker(const std::string& file) : file_(file) {}
 
     bool operator()(int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
             case Json::parse_event_t::object_start:
-                frames_.emplace_back(true);
+                enter(true);
                 break;
             case Json::parse_event_t::array_start:
-                frames_.emplace_back(false);
+                enter(false);
                 break;
             case Json::parse_event_t::object_end:
             case Json::parse_event_t::array_end:
@@ -43,7 +44,23 @@ public:
         return true;
     }
 
+    std::string pointer() const {
+        std::string p;
+        for (const Frame& f : frames_) {
+            p = f.object ? childPointer(p, f.key) : childPointer(p, f.index);
+        }
+        return p;
+    }
+
 private:
+    void enter(bool isObject) {
+        if (frames_.size() >= kMaxJsonDepth) {
+            throw DataError(file_, pointer(),
+                            "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        }
+        frames_.emplace_back(isObject);
+    }
+
     struct Frame {
         explicit Frame(bool isObject) : object(isObject) {}
         bool object;
@@ -58,14 +75,6 @@ private:
         }
     }
 
-    std::string pointer() const {
-        std::string p;
-        for (const Frame& f : frames_) {
-            p = f.object ? childPointer(p, f.key) : childPointer(p, f.index);
-        }
-        return p;
-    }
-
     const std::string& file_;
     std::vector<Frame> frames_;
 };
@@ -73,17 +82,29 @@ private:
 }  // namespace
 
 Json parseJson(std::string_view text, const std::string& file) {
+    ParseTracker tracker(file);
     try {
-        return Json::parse(text.begin(), text.end(), DuplicateKeys(file));
+        return Json::parse(text.begin(), text.end(),
+                           [&tracker](int depth, Json::parse_event_t event, Json& parsed) {
+                               return tracker(depth, event, parsed);
+                           });
     } catch (const Json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; its own text already
-        // gives line and column.
-        std::string what = e.what();
+        throw DataError(file, "",
+                        withoutLibraryPrefix(e.what()) + " (byte " + std::to_string(e.byte) + ")");
+    } catch (const Json::exception& e) {
+        // A number too large for a double, for one: the tracker knows where the parser was.
+        throw DataError(file, tracker.pointer(), withoutLibraryPrefix(e.what()));
+    }
+}
+
+std::string withoutLibraryPrefix(std::string what) {
+    // "[json.exception.parse_error.101] parse error at line 1..." keeps its own text only.
+    if (what.rfind("[json.exception.", 0) == 0) {
         if (auto cut = what.find("] "); cut != std::string::npos) {
             what = what.substr(cut + 2);
         }
-        throw DataError(file, "", what + " (byte " + std::to_string(e.byte) + ")");
     }
+    return what;
 }
 
 Json readJsonFile(const std::filesystem::path& root, const std::string& file) {

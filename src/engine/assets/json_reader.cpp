@@ -71,7 +71,12 @@ void JsonReader::read(const Json& fields, const std::string& pointer, void* self
         }
     }
     frames_.push_back({&fields, pointer, false});
-    type.forEachField([&](const FieldInfo& f) { f.visit(self, *this); });
+    type.forEachField([&](const FieldInfo& f) {
+        const NumberRange* outer = range_;
+        range_ = f.range ? &*f.range : nullptr;
+        f.visit(self, *this);
+        range_ = outer;
+    });
     frames_.pop_back();
 }
 
@@ -89,7 +94,26 @@ const Json* JsonReader::take(std::string_view name, std::string& pointer) {
     return &*it;
 }
 
+namespace {
+
+std::string describeRange(const NumberRange& r) {
+    auto number = [](double v) {
+        std::string s = Json(v).dump();
+        return s.ends_with(".0") ? s.substr(0, s.size() - 2) : s;
+    };
+    return std::string("a number ") + (r.aboveMin ? "above " : "from ") + number(r.min) +
+           (r.aboveMin ? " up to " : " to ") + number(r.max);
+}
+
+}  // namespace
+
 bool JsonReader::readNumber(const Json& value, const std::string& pointer, float& out) {
+    if (range_ &&
+        (value.is_string() || (value.is_number() && !range_->holds(value.get<double>())))) {
+        fail(pointer, "expected " + describeRange(*range_) + ", found " +
+                          (value.is_number() ? value.dump() : describeJson(value)));
+        return false;
+    }
     if (value.is_string() && (value == "Infinity" || value == "-Infinity")) {
         out = value == "Infinity" ? std::numeric_limits<float>::infinity()
                                   : -std::numeric_limits<float>::infinity();

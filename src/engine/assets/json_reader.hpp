@@ -7,6 +7,7 @@
 #include "engine/assets/data_error.hpp"
 #include "engine/assets/field_links.hpp"
 #include "engine/scene/field_visitor.hpp"
+#include "engine/scene/type_info.hpp"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ private:
 
     ReadContext context_;
     ErrorSink& errors_;
+    const NumberRange* range_ = nullptr;  // of the field being read
     std::vector<Frame> frames_;
 };
 

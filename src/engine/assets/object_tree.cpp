@@ -96,15 +96,26 @@ private:
             fail(p, "expected [x, y] or [x, y, z], found " + describeJson(*v));
             return;
         }
+        // Far past any level, yet small enough that world positions stay exact to a millimetre
+        // or so; a zero scale collapses every shape and matrix below it.
+        const bool scale = std::string_view(key) == "scale";
+        const double limit = scale ? 1e4 : 1e6;
         float c[3] = {0.0f, 0.0f, z};
         for (size_t i = 0; i < v->size(); ++i) {
             const Json& e = (*v)[i];
-            if (!e.is_number() ||
-                !(std::abs(e.get<double>()) <= std::numeric_limits<float>::max())) {
+            if (!e.is_number()) {
                 fail(childPointer(p, i), "expected number, found " + describeJson(e));
                 return;
             }
-            c[i] = static_cast<float>(e.get<double>());
+            double d = e.get<double>();
+            if (!(std::abs(d) <= limit) || (scale && d == 0.0)) {
+                fail(childPointer(p, i), std::string("expected a ") + (scale ? "non-zero " : "") +
+                                             "number from -" + (scale ? "10000" : "1000000") +
+                                             " to " + (scale ? "10000" : "1000000") + ", found " +
+                                             e.dump());
+                return;
+            }
+            c[i] = static_cast<float>(d);
         }
         out = Vec3{c[0], c[1], c[2]};
     }

@@ -230,8 +230,15 @@ std::shared_ptr<Asset> Resources::readDataAsset(
     }
     auto fields = doc.find("fields");
     if (fields != doc.end()) {
+        size_t before = errors.count();
         JsonReader reader({file, nullptr, &assets, nullptr}, errors);
         reader.read(*fields, "/fields", asset.get(), type);
+        if (errors.count() != before) {
+            return asset;  // the cross checks assume every field read
+        }
+    }
+    if (auto [pointer, message] = asset->check(); !message.empty()) {
+        errors.report(file, "/fields" + pointer, message);
     }
     return asset;
 }
@@ -350,7 +357,13 @@ std::shared_ptr<const Asset> Resources::load(const TypeInfo& type, const std::st
     if (!error.empty()) {
         throw DataError(path, "", "bad asset path: " + error);
     }
-    std::shared_ptr<Asset> asset = loader->load(*this, path);
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = loader->load(*this, path);
+    } catch (const Json::exception& e) {
+        // A loader that reads its own format must not let a library error past the data error.
+        throw DataError(path, "", withoutLibraryPrefix(e.what()));
+    }
     if (!asset) {
         throw DataError(path, "", "no " + type.name + " '" + path + "'");
     }
@@ -405,6 +418,29 @@ std::vector<std::shared_ptr<const Asset>> Resources::loadAll(const TypeInfo& typ
         }
     }
     return out;
+}
+
+void Resources::checkLoaderAssets(ErrorSink& errors) {
+    for (auto& [type, loader] : loaders_) {
+        if (!loader.list) {
+            continue;
+        }
+        std::vector<std::string> paths;
+        try {
+            paths = loader.list(*this, "", true);
+        } catch (const DataError& e) {
+            errors.report(e);
+            continue;
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const std::string& p : paths) {
+            try {
+                load(*type, p);
+            } catch (const DataError& e) {
+                errors.report(e);
+            }
+        }
+    }
 }
 
 std::string Resources::check(const TypeInfo& type, const std::string& path) const {

@@ -82,6 +82,9 @@ public:
     bool exists(const TypeInfo& type, const std::string& path) const {
         return check(type, path).empty();
     }
+    // Loads every asset each loader can list (sprites, sounds), reporting what fails: the game
+    // refuses a broken one only when a scene first names it.
+    void checkLoaderAssets(ErrorSink& errors);
     // Forgets every loaded asset; later loads read the files again. (Assets that refer to each
     // other in a circle are freed only when Resources goes.)
     void clearCache() { cache_.clear(); }

@@ -10,6 +10,8 @@
 #include "engine/assets/resources.hpp"
 #include "engine/assets/tree_builder.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics/layer_matrix.hpp"
+#include "engine/render/sorting_layers.hpp"
 
 namespace engine {
 
@@ -26,8 +28,15 @@ public:
     explicit Validator(Resources& resources) : resources_(resources), sink_(errors_) {}
 
     std::vector<DataError> run() {
-        for (const std::string& file : jsonFiles()) {
+        std::vector<std::string> files = jsonFiles();
+        for (const std::string& file : files) {
             checkFile(file);
+        }
+        resources_.checkLoaderAssets(sink_);
+        if (fs::is_directory(resources_.root()) &&
+            std::find(files.begin(), files.end(), "Scenes/build.json") == files.end()) {
+            // The game would have no scene to open.
+            sink_.report("Scenes/build.json", "", "missing: the build list names the scenes");
         }
         return std::move(errors_);
     }
@@ -62,7 +71,26 @@ private:
             errors_.push_back(e);
             return;
         }
+        if (startsWith(file, "Sprites/")) {
+            return;  // a sprite's metadata is read with its SVG, by the sprite loader
+        }
         if (!checkFormat(doc, file, sink_)) {
+            return;
+        }
+        if (file == "ProjectSettings/physics.json") {
+            LayerMatrix layers;
+            std::string error;
+            if (!layers.load(resources_.root() / file, error)) {
+                sink_.report(file, "", error.substr(error.find(": ") + 2));
+            }
+            return;
+        }
+        if (file == "ProjectSettings/sorting_layers.json") {
+            try {
+                SortingLayers::load(resources_.root());
+            } catch (const DataError& e) {
+                errors_.push_back(e);
+            }
             return;
         }
         if (startsWith(file, "Resources/")) {

@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/base/utf8.hpp"
+
 namespace engine::log {
 namespace {
 
@@ -50,9 +52,11 @@ void write(Level l, std::string_view msg) {
     if (l < s.level || l == Level::off) {
         return;
     }
-    sink().log(toSpd(l), "{}", msg);
+    // Messages quote data and file names; a stray byte must not reach the report as is.
+    std::string text = validUtf8(msg);
+    sink().log(toSpd(l), "{}", text);
     if (s.recorder) {
-        s.recorder->add(l, msg);
+        s.recorder->add(l, text);
     }
 }
 

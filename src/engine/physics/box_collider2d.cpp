@@ -7,7 +7,10 @@
 namespace engine {
 
 void BoxCollider2D::reflect(TypeBuilder& b) {
-    b.field("size", &BoxCollider2D::size_).field("edgeRadius", &BoxCollider2D::edgeRadius_);
+    b.field("size", &BoxCollider2D::size_)
+        .above(0, 1e5)
+        .field("edgeRadius", &BoxCollider2D::edgeRadius_)
+        .range(0, 1e5);
 }
 
 void BoxCollider2D::setSize(Vec2 size) {

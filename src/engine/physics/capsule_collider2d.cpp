@@ -7,7 +7,9 @@
 namespace engine {
 
 void CapsuleCollider2D::reflect(TypeBuilder& b) {
-    b.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
+    b.field("size", &CapsuleCollider2D::size_)
+        .above(0, 1e5)
+        .field("direction", &CapsuleCollider2D::direction_);
 }
 
 void CapsuleCollider2D::setSize(Vec2 size) {

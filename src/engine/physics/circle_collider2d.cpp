@@ -7,7 +7,7 @@
 namespace engine {
 
 void CircleCollider2D::reflect(TypeBuilder& b) {
-    b.field("radius", &CircleCollider2D::radius_);
+    b.field("radius", &CircleCollider2D::radius_).above(0, 1e5);
 }
 
 void CircleCollider2D::setRadius(float r) {

@@ -12,12 +12,18 @@
 
 namespace engine {
 
+// Box2D works in metres: far outside these ranges its tolerances fail (shapes vanish, the
+// solver turns out NaN, assertions fire), so data is held to them where it is read.
 void Collider2D::reflect(TypeBuilder& b) {
     b.field("isTrigger", &Collider2D::isTrigger_)
         .field("offset", &Collider2D::offset_)
+        .range(-1e6, 1e6)
         .field("density", &Collider2D::density_)
+        .above(0, 1e6)
         .field("friction", &Collider2D::friction_)
-        .field("bounciness", &Collider2D::bounciness_);
+        .range(0, 1e6)
+        .field("bounciness", &Collider2D::bounciness_)
+        .range(0, 1e6);
 }
 
 void Collider2D::onEnable() {

@@ -10,6 +10,7 @@ namespace engine {
 
 void DistanceJoint2D::reflect(TypeBuilder& b) {
     b.field("distance", &DistanceJoint2D::distance_)
+        .range(0, 1e6)
         .field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance_)
         .field("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly_);
 }

@@ -7,7 +7,10 @@
 namespace engine {
 
 void EdgeCollider2D::reflect(TypeBuilder& b) {
-    b.field("points", &EdgeCollider2D::points_).field("edgeRadius", &EdgeCollider2D::edgeRadius_);
+    b.field("points", &EdgeCollider2D::points_)
+        .range(-1e6, 1e6)
+        .field("edgeRadius", &EdgeCollider2D::edgeRadius_)
+        .range(0, 1e5);
 }
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> points) {

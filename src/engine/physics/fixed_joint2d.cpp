@@ -10,7 +10,9 @@ namespace engine {
 
 void FixedJoint2D::reflect(TypeBuilder& b) {
     b.field("frequency", &FixedJoint2D::frequency_)
-        .field("dampingRatio", &FixedJoint2D::dampingRatio_);
+        .range(0, 1e4)
+        .field("dampingRatio", &FixedJoint2D::dampingRatio_)
+        .range(0, 1e4);
 }
 
 b2Joint* FixedJoint2D::create(const JointBodies& bodies) {

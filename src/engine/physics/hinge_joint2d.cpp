@@ -19,10 +19,14 @@ b2RevoluteJoint* revolute(b2Joint* j) {
 void HingeJoint2D::reflect(TypeBuilder& b) {
     b.field("useLimits", &HingeJoint2D::useLimits_)
         .field("lowerAngle", &HingeJoint2D::lowerAngle_)
+        .range(-1e6, 1e6)
         .field("upperAngle", &HingeJoint2D::upperAngle_)
+        .range(-1e6, 1e6)
         .field("useMotor", &HingeJoint2D::useMotor_)
         .field("motorSpeed", &HingeJoint2D::motorSpeed_)
-        .field("maxMotorTorque", &HingeJoint2D::maxMotorTorque_);
+        .range(-1e7, 1e7)
+        .field("maxMotorTorque", &HingeJoint2D::maxMotorTorque_)
+        .range(0, 1e12);
 }
 
 b2Joint* HingeJoint2D::create(const JointBodies& bodies) {

@@ -51,7 +51,9 @@ float Joint2D::referenceAngle(const JointBodies& bodies) {
 
 void AnchoredJoint2D::reflect(TypeBuilder& b) {
     b.field("anchor", &AnchoredJoint2D::anchor_)
+        .range(-1e6, 1e6)
         .field("connectedAnchor", &AnchoredJoint2D::connectedAnchor_)
+        .range(-1e6, 1e6)
         .field("autoConfigureConnectedAnchor", &AnchoredJoint2D::autoConfigure_);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/physics/layer_matrix.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "engine/assets/json_file.hpp"
 
 namespace engine {
 
@@ -75,15 +74,24 @@ bool LayerMatrix::load(const std::filesystem::path& file, std::string& error) {
     if (!std::filesystem::exists(file, ec)) {
         return true;
     }
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     auto fail = [&](const std::string& why) {
         reset();
         error = file.string() + ": " + why;
         return false;
     };
-    if (doc.is_discarded() || !doc.is_object()) {
-        return fail("not a JSON object");
+    // The data files' reader and format check, so that the game refuses what validation does.
+    Json doc;
+    try {
+        doc = readJsonFile(file.parent_path(), file.filename().string());
+        ErrorSink errors;
+        checkFormat(doc, file.filename().string(), errors);
+    } catch (const DataError& e) {
+        return fail(e.pointer().empty() ? e.message() : e.pointer() + ": " + e.message());
+    }
+    for (auto& [key, value] : doc.items()) {
+        if (key != "format" && key != "layers" && key != "ignoreCollisions") {
+            return fail("unknown key '" + key + "'");
+        }
     }
     if (auto it = doc.find("layers"); it != doc.end()) {
         if (!it->is_array() || it->size() > static_cast<size_t>(kLayerCount)) {
@@ -102,7 +110,7 @@ bool LayerMatrix::load(const std::filesystem::path& file, std::string& error) {
             }
         }
     }
-    auto layerOfEntry = [&](const nlohmann::json& e) {
+    auto layerOfEntry = [&](const Json& e) {
         if (e.is_number_integer()) {
             int v = e.get<int>();
             return valid(v) ? v : -1;

@@ -6,7 +6,7 @@
 namespace engine {
 
 void PolygonCollider2D::reflect(TypeBuilder& b) {
-    b.field("points", &PolygonCollider2D::points_);
+    b.field("points", &PolygonCollider2D::points_).range(-1e6, 1e6);
 }
 
 void PolygonCollider2D::setPoints(std::vector<Vec2> points) {

@@ -20,16 +20,23 @@ constexpr float kMinMass = 1e-4f;
 void Rigidbody2D::reflect(TypeBuilder& b) {
     b.field("bodyType", &Rigidbody2D::bodyType_)
         .field("mass", &Rigidbody2D::mass_)
+        .above(0, 1e9)
         .field("useAutoMass", &Rigidbody2D::useAutoMass_)
         .field("gravityScale", &Rigidbody2D::gravityScale_)
+        .range(-1e4, 1e4)
         .field("linearDrag", &Rigidbody2D::linearDrag_)
+        .range(0, 1e6)
         .field("angularDrag", &Rigidbody2D::angularDrag_)
+        .range(0, 1e6)
         .field("freezeRotation", &Rigidbody2D::freezeRotation_)
         .field("freezeAll", &Rigidbody2D::freezeAll_)
         .field("continuous", &Rigidbody2D::continuous_)
         .field("centerOfMass", &Rigidbody2D::centerOfMass_)
+        .range(-1e6, 1e6)
         .field("velocity", &Rigidbody2D::velocity_)
-        .field("angularVelocity", &Rigidbody2D::angularVelocity_);
+        .range(-1e6, 1e6)
+        .field("angularVelocity", &Rigidbody2D::angularVelocity_)
+        .range(-1e7, 1e7);
 }
 
 void Rigidbody2D::onEnable() {

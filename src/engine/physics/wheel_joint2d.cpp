@@ -19,11 +19,16 @@ b2WheelJoint* wheel(b2Joint* j) {
 
 void WheelJoint2D::reflect(TypeBuilder& b) {
     b.field("suspensionAngle", &WheelJoint2D::suspensionAngle_)
+        .range(-1e6, 1e6)
         .field("frequency", &WheelJoint2D::frequency_)
+        .range(0, 1e4)
         .field("dampingRatio", &WheelJoint2D::dampingRatio_)
+        .range(0, 1e4)
         .field("useMotor", &WheelJoint2D::useMotor_)
         .field("motorSpeed", &WheelJoint2D::motorSpeed_)
-        .field("maxMotorTorque", &WheelJoint2D::maxMotorTorque_);
+        .range(-1e7, 1e7)
+        .field("maxMotorTorque", &WheelJoint2D::maxMotorTorque_)
+        .range(0, 1e12);
 }
 
 // This body carries the axis (Box2D's body A), the wheel spins on it (body B), so Box2D's

@@ -67,9 +67,8 @@ void FontCache::loadTable(const std::filesystem::path& assetRoot) {
         return;
     }
     Json doc = readJsonFile(assetRoot, file);
-    if (!doc.is_object() || doc.value("format", 0) != kFormatVersion) {
-        throw DataError(file, "/format", "unsupported format");
-    }
+    ErrorSink errors;  // throws the first
+    checkFormat(doc, file, errors);
     auto resolve = [&](const std::string& f) {
         std::filesystem::path p(f);
         return p.is_absolute() ? p : assetRoot / "Fonts" / p;

@@ -24,9 +24,8 @@ SortingLayers SortingLayers::load(const std::filesystem::path& assetRoot) {
         return SortingLayers();
     }
     Json doc = readJsonFile(assetRoot, file);
-    if (!doc.is_object() || doc.value("format", 0) != kFormatVersion) {
-        throw DataError(file, "/format", "unsupported format");
-    }
+    ErrorSink errors;  // throws the first
+    checkFormat(doc, file, errors);
     auto layers = doc.find("layers");
     if (layers == doc.end() || !layers->is_array()) {
         throw DataError(file, "/layers", "a list of layer names is expected");

@@ -113,27 +113,41 @@ std::shared_ptr<Sprite> Sprite::load(const std::filesystem::path& dir, const std
         throw DataError(fileLabel, "", "sprite meta file is missing or empty");
     }
     Json meta = parseJson(metaText, fileLabel);
-    if (!meta.is_object() || meta.value("format", 0) != kFormatVersion) {
-        throw DataError(fileLabel, "/format", "unsupported sprite format");
+    ErrorSink errors;
+    checkFormat(meta, fileLabel, errors);
+    for (auto& [key, value] : meta.items()) {
+        if (key != "format" && key != "svg" && key != "pivot" && key != "pixelsPerUnit") {
+            throw DataError(fileLabel, childPointer("", key), "unknown key '" + key + "'");
+        }
     }
     auto sprite = std::make_shared<Sprite>();
     sprite->setPath(name);
-    if (!meta.contains("svg") || !meta["svg"].is_string()) {
+    auto svg = meta.find("svg");
+    if (svg == meta.end() || !svg->is_string() || svg->get<std::string>().empty()) {
         throw DataError(fileLabel, "/svg", "a sprite names its SVG file");
     }
+    // A pivot far outside the image, or a scale that is zero or huge, leaves nothing sane to draw.
+    auto number = [&](const Json& v, double lo, double hi, std::string_view pointer,
+                      const char* what) {
+        if (!v.is_number() || !(v.get<double>() >= lo && v.get<double>() <= hi)) {
+            throw DataError(fileLabel, std::string(pointer), what);
+        }
+        return static_cast<float>(v.get<double>());
+    };
     if (auto p = meta.find("pivot"); p != meta.end()) {
-        if (!p->is_array() || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number()) {
+        if (!p->is_array() || p->size() != 2) {
             throw DataError(fileLabel, "/pivot", "pivot is [x, y]");
         }
-        sprite->pivot_ = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+        sprite->pivot_ = {
+            number((*p)[0], -1e4, 1e4, "/pivot/0", "pivot is [x, y], each -1e4..1e4"),
+            number((*p)[1], -1e4, 1e4, "/pivot/1", "pivot is [x, y], each -1e4..1e4")};
     }
     if (auto p = meta.find("pixelsPerUnit"); p != meta.end()) {
-        if (!p->is_number() || p->get<float>() <= 0.0f) {
-            throw DataError(fileLabel, "/pixelsPerUnit", "pixelsPerUnit is a positive number");
-        }
-        sprite->pixelsPerUnit_ = p->get<float>();
+        float ppu = number(*p, 1e-3, 1e6, "/pixelsPerUnit",
+                           "pixelsPerUnit is a positive number (0.001..1e6)");
+        sprite->pixelsPerUnit_ = ppu;
     }
-    std::string svgName = meta["svg"].get<std::string>();
+    std::string svgName = svg->get<std::string>();
     sprite->svg_ = readText(dir / svgName);
     if (sprite->svg_.empty()) {
         throw DataError(fileLabel, "/svg", "SVG file '" + svgName + "' is missing or empty");

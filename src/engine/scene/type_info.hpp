@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,10 +20,22 @@ class TypeInfo;
 // Constant argument of a call by name (buttons, animation events, timed calls).
 using MethodArg = std::variant<std::monostate, bool, int, float, std::string>;
 
+// The numbers data may give a field (each component of a vector, each element of a list):
+// finite and within [min, max], `min` itself excluded when `aboveMin`. Fields without one
+// take any float, "Infinity" included.
+struct NumberRange {
+    double min = 0.0;
+    double max = 0.0;
+    bool aboveMin = false;
+
+    bool holds(double v) const { return (aboveMin ? v > min : v >= min) && v <= max; }
+};
+
 struct FieldInfo {
     std::string name;
     // `self` points at the declaring kind's root: a Component*, an Asset* or the record itself.
     std::function<void(void* self, FieldVisitor&)> visit;
+    std::optional<NumberRange> range;
 };
 
 struct MethodInfo {
@@ -81,6 +94,17 @@ public:
     TypeBuilder& method(std::string name, void (C::*fn)());
     template <class C, class A>
     TypeBuilder& method(std::string name, void (C::*fn)(A));
+
+    // Bounds the numbers data may give the field declared last (see NumberRange): physics
+    // and drawing must never meet NaN, infinities or sizes Box2D cannot work with.
+    TypeBuilder& range(double min, double max) {
+        info_.fields.back().range = NumberRange{min, max, false};
+        return *this;
+    }
+    TypeBuilder& above(double min, double max) {
+        info_.fields.back().range = NumberRange{min, max, true};
+        return *this;
+    }
 
     // Lower runs earlier among updates of one frame.
     TypeBuilder& order(int scriptOrder) {

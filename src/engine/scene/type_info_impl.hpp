@@ -158,10 +158,12 @@ constexpr size_t argIndexOf() {
 template <class C, class M>
 TypeBuilder& TypeBuilder::field(std::string name, M C::*member) {
     std::string n = name;
-    info_.fields.push_back(FieldInfo{std::move(name), [member, n](void* self, FieldVisitor& v) {
+    info_.fields.push_back(FieldInfo{std::move(name),
+                                     [member, n](void* self, FieldVisitor& v) {
                                          C& obj = detail::selfAs<detail::RootOf<C>, C>(self);
                                          detail::visitMember(v, n, obj.*member);
-                                     }});
+                                     },
+                                     std::nullopt});
     return *this;
 }
 

@@ -87,6 +87,12 @@ Check upgrade(sqlite3* db, int from) {
     if (!s.ok()) {
         return failed(s, "cannot start the upgrade");
     }
+    const std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId);
+    s = sqlite::exec(db, stamp.c_str());
+    if (!s.ok()) {
+        sqlite::exec(db, "ROLLBACK");
+        return failed(s, "cannot mark the file as a ragdrive store");
+    }
     for (int v = from; v < kVersion; ++v) {
         s = upgrades[v](db);
         if (s.ok()) {
@@ -110,6 +116,47 @@ Check upgrade(sqlite3* db, int from) {
     return {};
 }
 
+// Ours when it carries our application id. Files from before the id have none: a file with a
+// schema version is taken as one of those (and stamped); a database with tables but neither
+// is another program's.
+Check checkOwner(sqlite3* db, long long version) {
+    long long id = 0;
+    sqlite::Status s = sqlite::queryInt(db, "PRAGMA application_id", id);
+    if (!s.ok()) {
+        return failed(s, "cannot read the application id");
+    }
+    if (id == kApplicationId) {
+        return {};
+    }
+    if (id != 0) {
+        return {Kind::foreign,
+                "it belongs to another program (application id " + std::to_string(id) + ")"};
+    }
+    long long tables = 0, ours = 0;
+    s = sqlite::queryInt(db, "SELECT count(*) FROM sqlite_master", tables);
+    if (s.ok()) {
+        s = sqlite::queryInt(db, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'", ours);
+    }
+    if (!s.ok()) {
+        return failed(s, "cannot list its tables");
+    }
+    if (version == 0 && tables > 0 && ours == 0) {
+        return {Kind::foreign, "it is another program's database (" + std::to_string(tables) +
+                                   " schema objects, no ragdrive mark and no prefs table)"};
+    }
+    return {};
+}
+
+// Marks a store of ours written before the mark existed, once it has proved sound. A file we
+// cannot write stays usable unmarked.
+void markAsOurs(sqlite3* db) {
+    long long id = 0;
+    if (sqlite::queryInt(db, "PRAGMA application_id", id).ok() && id == 0) {
+        const std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId);
+        sqlite::exec(db, stamp.c_str());
+    }
+}
+
 }  // namespace
 
 Check failed(const sqlite::Status& s, std::string_view what) {
@@ -123,6 +170,9 @@ Check prepare(sqlite3* db) {
     sqlite::Status s = sqlite::queryInt(db, "PRAGMA user_version", version);
     if (!s.ok()) {
         return failed(s, "cannot read the schema version");
+    }
+    if (Check c = checkOwner(db, version); !c.ok()) {
+        return c;
     }
     if (Check c = checkIntegrity(db); !c.ok()) {
         return c;
@@ -139,7 +189,11 @@ Check prepare(sqlite3* db) {
     if (version < kVersion) {
         return upgrade(db, static_cast<int>(version));
     }
-    return checkShape(db);
+    Check c = checkShape(db);
+    if (c.ok()) {
+        markAsOurs(db);
+    }
+    return c;
 }
 
 }  // namespace engine::pref_schema

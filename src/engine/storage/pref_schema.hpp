@@ -12,9 +12,13 @@ namespace engine::pref_schema {
 // The table layout this build writes. Older files are upgraded step by step; newer ones are
 // left alone, since an older build cannot know what their extra data means.
 inline constexpr int kVersion = 1;
+// Marks the file as this game's store ("RAGD"), so that another program's SQLite file in its
+// place is told apart from a damaged or an old one.
+inline constexpr int kApplicationId = 0x52414744;
 
 struct Check {
-    enum class Kind { ok, damaged, unusable };
+    // foreign: another program's database; like unusable, it is left exactly as it is.
+    enum class Kind { ok, damaged, unusable, foreign };
     Kind kind = Kind::ok;
     std::string reason;
 

@@ -9,6 +9,8 @@
 #include <set>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "engine/base/log.hpp"
 #include "engine/storage/damaged_file.hpp"
 #include "engine/storage/pref_schema.hpp"
@@ -102,7 +104,12 @@ bool readValue(sqlite3_stmt* stmt, std::string_view type, int column, Value& out
 }  // namespace
 
 struct PrefStore::Impl {
+    ~Impl();
+
     std::string label;  // the file, for messages
+    // Set when the run plays on a private copy of a store it cannot write: why not.
+    std::string cannotSave;
+    fs::path scratch;  // the copy's folder, removed at the end
     sqlite::Db db;
     sqlite::Stmt upsertStmt;
     sqlite::Stmt deleteStmt;
@@ -120,6 +127,9 @@ struct PrefStore::Impl {
     std::vector<std::string> txDeletes;
 
     Check connect(const std::string& sqlitePath);
+    // Opens a private copy of `file` (and its WAL) so that the stored progress can be played
+    // with when the file itself cannot be written. False when even that fails.
+    bool connectCopy(const fs::path& file);
     Check load();
     void disconnect(bool leaveFileAsIs);
     void useMemory();
@@ -128,6 +138,10 @@ struct PrefStore::Impl {
     void set(std::string_view key, In v);
     template <typename T>
     const T* find(std::string_view key) const;
+    // Says once per key that the stored value is of another type than the game reads.
+    template <typename T>
+    void warnWrongType(std::string_view key, const std::string& def) const;
+    mutable std::set<std::string, std::less<>> warnedKeys;
     void erase(std::string_view key);
     void eraseAll();
 
@@ -185,6 +199,47 @@ Check PrefStore::Impl::connect(const std::string& sqlitePath) {
         return pref_schema::failed(s, "cannot prepare its statements");
     }
     return load();
+}
+
+PrefStore::Impl::~Impl() {
+    upsertStmt.reset();
+    deleteStmt.reset();
+    clearStmt.reset();
+    db.reset();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        fs::remove_all(scratch, ec);
+    }
+}
+
+bool PrefStore::Impl::connectCopy(const fs::path& file) {
+    static int copies = 0;
+    std::error_code ec;
+    fs::path dir = fs::temp_directory_path(ec) / ("ragdrive-prefs-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++copies));
+    fs::remove_all(dir, ec);
+    if (!fs::create_directories(dir, ec)) {
+        return false;
+    }
+    scratch = dir;
+    fs::path copy = dir / file.filename();
+    fs::copy_file(file, copy, ec);
+    if (!ec && fs::exists(fs::path(file.string() + "-wal"))) {
+        fs::copy_file(fs::path(file.string() + "-wal"), fs::path(copy.string() + "-wal"), ec);
+    }
+    // The copy takes the original's permissions; it must be writable to play on.
+    for (const fs::path& f : {copy, fs::path(copy.string() + "-wal")}) {
+        std::error_code permEc;
+        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                        permEc);
+    }
+    if (ec || !connect(copy.string()).ok()) {
+        disconnect(false);
+        fs::remove_all(dir, ec);
+        scratch.clear();
+        return false;
+    }
+    return true;
 }
 
 Check PrefStore::Impl::load() {
@@ -285,6 +340,20 @@ template <typename T>
 const T* PrefStore::Impl::find(std::string_view key) const {
     auto it = cache.find(key);
     return it == cache.end() ? nullptr : std::get_if<T>(&it->second.value);
+}
+
+template <typename T>
+void PrefStore::Impl::warnWrongType(std::string_view key, const std::string& def) const {
+    auto it = cache.find(key);
+    if (it == cache.end() || std::holds_alternative<T>(it->second.value) ||
+        warnedKeys.contains(key)) {
+        return;
+    }
+    warnedKeys.emplace(key);
+    const char* held = kTypeNames[it->second.value.index()];
+    const char* wanted = kTypeNames[Value(std::in_place_type<T>).index()];
+    log::warn("prefs: '" + std::string(key) + "' holds " + (held[0] == 'i' ? "an " : "a ") + held +
+              ", not " + (wanted[0] == 'i' ? "an " : "a ") + wanted + "; using the default " + def);
 }
 
 void PrefStore::Impl::erase(std::string_view key) {
@@ -477,7 +546,12 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
         return store;
     }
 
-    Check c = impl.connect(impl.label);
+    // A file we may read but not write (a read-only folder or file) is played from a copy:
+    // writing to it would fail, and SQLite cannot even read a WAL file without its folder.
+    bool readOnly = fs::exists(path, ec) && (::access(path.c_str(), W_OK) != 0 ||
+                                             ::access(path.parent_path().c_str(), W_OK) != 0);
+    Check c = readOnly ? Check{Check::Kind::unusable, "it or its folder is read-only"}
+                       : impl.connect(impl.label);
     if (c.kind == Check::Kind::damaged) {
         impl.disconnect(true);
         std::string why;
@@ -493,8 +567,24 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
                    moved->string() + " and started with empty preferences");
         c = impl.connect(impl.label);
     }
+    if (c.kind == Check::Kind::foreign) {
+        impl.disconnect(true);
+        impl.cannotSave = impl.label + " is not a ragdrive store: " + c.reason;
+        log::error("prefs: " + impl.cannotSave +
+                   "; it is left as it is, and progress of this run cannot be saved");
+        impl.useMemory();
+        return store;
+    }
     if (!c.ok()) {
-        // Possibly a good file we merely cannot reach now: leave it untouched.
+        // Possibly a good file we merely cannot reach or write now: leave it untouched, and
+        // play with what it holds.
+        impl.disconnect(true);
+        impl.cannotSave = "cannot save to " + impl.label + " (" + c.reason + ")";
+        if (impl.connectCopy(path)) {
+            log::error("prefs: " + impl.cannotSave +
+                       "; playing with the progress it holds, which this run cannot save");
+            return store;
+        }
         log::error("prefs: cannot use " + impl.label + " (" + c.reason +
                    "); preferences of this run stay in memory");
         impl.useMemory();
@@ -504,16 +594,27 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file) {
 
 int PrefStore::getInt(std::string_view key, int def) const {
     const int* v = impl_->find<int>(key);
+    if (!v) {
+        impl_->warnWrongType<int>(key, std::to_string(def));
+    }
     return v ? *v : def;
 }
 
 float PrefStore::getFloat(std::string_view key, float def) const {
     const float* v = impl_->find<float>(key);
+    if (!v) {
+        impl_->warnWrongType<float>(key, std::to_string(def));
+    }
     return v ? *v : def;
 }
 
 std::string PrefStore::getString(std::string_view key, std::string_view def) const {
     const std::string* v = impl_->find<std::string>(key);
+    if (!v) {
+        std::string quoted = "'";
+        quoted.append(def).push_back('\'');
+        impl_->warnWrongType<std::string>(key, quoted);
+    }
     return v ? *v : std::string(def);
 }
 
@@ -525,6 +626,10 @@ void PrefStore::setFloat(std::string_view key, float v) {
 }
 void PrefStore::setString(std::string_view key, std::string_view v) {
     impl_->set<std::string>(key, v);
+}
+
+const std::string& PrefStore::cannotSaveReason() const {
+    return impl_->cannotSave;
 }
 
 bool PrefStore::hasKey(std::string_view key) const {

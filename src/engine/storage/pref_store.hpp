@@ -26,7 +26,7 @@ public:
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file);
     ~PrefStore();
 
-    // Reading a key stored with another type returns the default.
+    // Reading a key stored with another type returns the default (and says so once per key).
     int getInt(std::string_view key, int def = 0) const;
     float getFloat(std::string_view key, float def = 0.0f) const;
     std::string getString(std::string_view key, std::string_view def = "") const;
@@ -34,6 +34,9 @@ public:
     void setFloat(std::string_view key, float v);
     void setString(std::string_view key, std::string_view v);
     bool hasKey(std::string_view key) const;
+    // Why progress of this run cannot be saved (a read-only or foreign store file), for the
+    // screen; empty when it is saved or when the run has no file by design.
+    const std::string& cannotSaveReason() const;
     void deleteKey(std::string_view key);
     void deleteAll();
     // Runs `writes` as one commit: the file holds either all of its changes or none of them,

@@ -5,6 +5,7 @@
 #include "engine/storage/pref_store.hpp"
 #include "game/core/core_state.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/core/gold_math.hpp"
 #include "game/core/storage_local.hpp"
 
 namespace game {
@@ -30,13 +31,15 @@ Economy* Economy::instance(engine::Engine& engine) {
 
 int Economy::money() {
     if (!_money) {
-        _money = engine().prefs().getInt(storage_keys::money, kStartMoney);
+        // A balance below zero (an old build, an edited store) counts as none.
+        _money = clampGold(engine().prefs().getInt(storage_keys::money, kStartMoney));
         CoreState::of(engine()).noteMoneyAtStart(*_money);
     }
     return *_money;
 }
 
 void Economy::setMoney(int value) {
+    value = clampGold(value);
     // The best and the balance agree in the file, whatever stops the game between them.
     engine().prefs().transaction([&] {
         if (money() < value) {

@@ -10,7 +10,7 @@ namespace game {
 
 // The gold balance. Read once from the store ("money", 1000 on a new installation), then the
 // cached value is authoritative; every change is written and announced with OnChangeGold.
-// There is no lower bound here: purchases check the price first.
+// Purchases check the price first; the balance itself never goes below zero.
 class Economy final : public engine::Component {
     RAGDRIVE_TYPE(Economy, engine::Component)
 
@@ -24,7 +24,8 @@ public:
     static Economy* instanceIfExist(engine::Engine& engine);
 
     int money();
-    // Callers change the balance by reading, computing and writing back.
+    // Callers change the balance by reading, computing (with addGold) and writing back. A
+    // value below zero is stored as zero.
     void setMoney(int value);
 
     // The balance with "," separators, followed by one space.

@@ -1,5 +1,6 @@
 #include "game/menus/ui_txt_gold_top_right.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -20,11 +21,23 @@ std::string goldText(engine::Engine& engine) {
     return economy ? economy->GetMoneyFormated() : std::string();
 }
 
+// The panel holds about eight characters at the size it was laid out for; the largest balance
+// ("2,147,483,647") has thirteen, so longer amounts shrink to fit.
+constexpr size_t kCharsAtFullSize = 8;
+
+void setGold(engine::UIText& label, std::string text, int fullSize) {
+    const size_t chars = text.find_last_not_of(' ') + 1;  // the trailing space takes no room
+    label.fontSize = chars > kCharsAtFullSize
+                         ? std::max(1, static_cast<int>(fullSize * kCharsAtFullSize / chars))
+                         : fullSize;
+    label.text = std::move(text);
+}
+
 // One tick per routine: a step towards the target, then a fresh routine for the next step, so
 // the count survives its label's panel being hidden.
 engine::Routine countTick(engine::Engine& engine, engine::Component& owner,
-                          engine::Ref<engine::UIText> label, int gold, int money, bool isadd,
-                          int tempG) {
+                          engine::Ref<engine::UIText> label, int fullSize, int gold, int money,
+                          bool isadd, int tempG) {
     bool stepped = false;
     if (isadd && gold < money) {
         gold += tempG;
@@ -35,7 +48,7 @@ engine::Routine countTick(engine::Engine& engine, engine::Component& owner,
     }
     if (!stepped) {
         if (label) {
-            label->text = goldText(engine);
+            setGold(*label, goldText(engine), fullSize);
         }
         co_await engine::nextFrame();
         co_return;
@@ -43,11 +56,11 @@ engine::Routine countTick(engine::Engine& engine, engine::Component& owner,
     if (label) {
         label->gameObject().setActive(true);
         label->setEnabled(true);
-        label->text = Economy::IntToCurrencyString(gold, ",");
+        setGold(*label, Economy::IntToCurrencyString(gold, ","), fullSize);
     }
     co_await engine::waitRealtime(0.02f);
     // Resumed only while the owner lives.
-    owner.startCoroutine(countTick(engine, owner, label, gold, money, isadd, tempG));
+    owner.startCoroutine(countTick(engine, owner, label, fullSize, gold, money, isadd, tempG));
 }
 
 }  // namespace
@@ -77,7 +90,8 @@ void UItxtGoldTopRight::start() {
         txtGold = gameObject().getComponent<engine::UIText>();
     }
     if (txtGold) {
-        txtGold->text = goldText(engine());
+        fullFontSize_ = txtGold->fontSize;
+        setGold(*txtGold, goldText(engine()), fullFontSize_);
     }
     if (!listening_) {
         listening_ = true;
@@ -111,7 +125,8 @@ void UItxtGoldTopRight::count(int gold, int money, bool isadd, int tempG) {
     if (GameManager* gm = GameManager::InstanceIfExist(engine())) {
         owner = gm;
     }
-    owner->startCoroutine(countTick(engine(), *owner, txtGold, gold, money, isadd, tempG));
+    owner->startCoroutine(
+        countTick(engine(), *owner, txtGold, fullFontSize_, gold, money, isadd, tempG));
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ public:
 private:
     void count(int gold, int money, bool isadd, int tempG);
     bool listening_ = false;
+    int fullFontSize_ = 24;  // the label's size as laid out, for short amounts
 };
 
 }  // namespace game

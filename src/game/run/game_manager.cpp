@@ -10,6 +10,7 @@
 #include "game/camera/camera_requests.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/core/gold_math.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
@@ -544,7 +545,7 @@ void GameManager::showDoublingVideo(int amount) {
         ads->BlockedByFull = true;
     }
     run_ads::ShowReward(engine(), RewardType::Forx2Coin, amount,
-                        [this](int paid) { paidGold_ += paid; });
+                        [this](int paid) { paidGold_ = addGold(paidGold_, paid); });
 }
 
 void GameManager::x2PopupBack() {
@@ -559,9 +560,9 @@ void GameManager::x2PopupBack() {
 
 void GameManager::payGold(int gold) {
     if (Economy* economy = Economy::instance(engine())) {
-        economy->setMoney(economy->money() + gold);
+        economy->setMoney(addGold(economy->money(), gold));
     }
-    paidGold_ += gold;
+    paidGold_ = addGold(paidGold_, gold);
 }
 
 std::shared_ptr<const MapsInfoScriptObjectAble> GameManager::trialMap() const {

@@ -12,6 +12,7 @@
 #include "game/camera/camera_requests.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/core/gold_math.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
 #include "game/run/game_manager_detail.hpp"
@@ -373,7 +374,7 @@ void GameManager::BuyTrialMap() {
     // The map, the gold and the end of the trial land together.
     engine().prefs().transaction([&] {
         map->setIsBuyed(engine().prefs(), true);
-        economy->setMoney(economy->money() - map->Prices);
+        economy->setMoney(addGold(economy->money(), -int64_t{map->Prices}));
         if (auto* logic = LogicManager::InstanceIfExist(engine())) {
             logic->setisFreeTrial(false);
         } else {

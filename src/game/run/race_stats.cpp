@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "game/core/gold_math.hpp"
+
 namespace game {
 
 int RoundToPercistence(float value, int percistance) {
     const float cut = value - std::fmod(value, static_cast<float>(percistance));
-    return static_cast<int>(std::lround(cut));
+    return clampGold(std::round(static_cast<double>(cut)));
 }
 
 int defaultGoldFormula(const RaceStats& stats, float levelMoneyModifier) {
@@ -25,7 +27,7 @@ int defaultGoldFormula(const RaceStats& stats, float levelMoneyModifier) {
 }
 
 int goldWithCarBonus(int totalMoneyEarned, int bonusGoldPecent) {
-    return totalMoneyEarned + bonusGoldPecent * (totalMoneyEarned / 100);
+    return addGold(totalMoneyEarned, int64_t{bonusGoldPecent} * (totalMoneyEarned / 100));
 }
 
 int goalBonus(const LevelGoal& goal, int buildIndex) {
@@ -34,7 +36,7 @@ int goalBonus(const LevelGoal& goal, int buildIndex) {
     }
     const float bonus = goal.goalReward * static_cast<float>(goal.Stats.numStats) *
                         static_cast<float>(buildIndex - 1);
-    return static_cast<int>(std::trunc(bonus));
+    return clampGold(std::trunc(static_cast<double>(bonus)));
 }
 
 }  // namespace game

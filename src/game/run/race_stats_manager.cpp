@@ -4,6 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
+#include "game/core/gold_math.hpp"
 #include "game/level/goals/level_goal_manager.hpp"
 
 namespace game {
@@ -88,7 +89,8 @@ void RaceStatsManager::CalculateStats(float airTime, float maxXPos, float maxYPo
         s.goal = goals->GetGoal(s);
     }
     if (s.goal) {
-        s.totalMoneyEarned += goalBonus(*s.goal, engine().scenes().activeSceneIndex());
+        s.totalMoneyEarned =
+            addGold(s.totalMoneyEarned, goalBonus(*s.goal, engine().scenes().activeSceneIndex()));
     }
 }
 

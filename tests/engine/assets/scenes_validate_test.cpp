@@ -67,7 +67,7 @@ TEST_F(ValidateTest, CleanAssetsHaveNoErrors) {
         {"type": "Everything", "fields": {"data": "Info", "spawn": "Car"}}]}]})");
     write("Resources/Info.json",
           R"({"format": 1, "type": "TestData", "fields": {"next": "Info"}})");
-    write("ProjectSettings/physics.json", R"({"format": 1, "whatever": [1, 2]})");
+    write("ProjectSettings/physics.json", R"({"format": 1, "layers": ["Default", "Ground"]})");
     write("Sprites/car.svg", "<svg/>");
     std::ostringstream out;
     EXPECT_EQ(engine::validateAssets(engine_, out), 0) << out.str();

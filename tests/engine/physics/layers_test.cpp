@@ -92,7 +92,7 @@ TEST_F(LayerFile, NamesAndIgnoredPairsByNameOrNumber) {
     std::string error;
     ASSERT_TRUE(e.physics().loadLayerSettings(
         write(
-            R"({"layers": ["Default", "", "", "", "", "", "", "", "", "Car", "", "", "", "", "", "", "",
+            R"({"format": 1, "layers": ["Default", "", "", "", "", "", "", "", "", "Car", "", "", "", "", "", "", "",
                             "", "", "", "PlayerOutCar"],
                   "ignoreCollisions": [["Car", "PlayerOutCar"], [3, 30]]})"),
         error))
@@ -108,6 +108,8 @@ TEST_F(LayerFile, NamesAndIgnoredPairsByNameOrNumber) {
 TEST_F(LayerFile, BadFilesKeepTheDefaults) {
     const char* bad[] = {
         "{ not json",
+        R"({"format": 2, "layers": ["Default"]})",
+        R"({"format": 1, "layer": ["Default"]})",
         R"({"layers": "Default"})",
         R"({"layers": ["Default", "A", "A"]})",
         R"({"ignoreCollisions": [["Default"]]})",

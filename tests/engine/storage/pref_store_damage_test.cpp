@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/storage/pref_schema.hpp"
 #include "engine/storage/pref_store.hpp"
 #include "storage_test_support.hpp"
 
@@ -224,8 +225,8 @@ TEST(PrefStoreDamage, UnreadableRowsAreSkippedAndTheRestKept) {
               (std::vector<std::string>{"gold", "huge_float", "name", "no_type", "text_as_int"}));
 }
 
-// A file the store cannot reach right now may be perfectly good: it is left alone and the run
-// keeps its preferences in memory.
+// A file the store cannot reach or write right now may be perfectly good: it is left alone and
+// the run plays on a private copy of it, so the stored progress is there but nothing is saved.
 class PrefStoreUnusableFile : public ::testing::Test {
 protected:
     void expectWorksInMemory(PrefStore& store) {
@@ -246,7 +247,8 @@ TEST_F(PrefStoreUnusableFile, LockedGoodFileIsNotMoved) {
         RawDb locker(file);
         ASSERT_EQ(locker.exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"), "");
         auto store = PrefStore::open(file);
-        EXPECT_FALSE(store->hasKey("gold"));
+        EXPECT_EQ(store->getInt("gold"), 5) << "the stored progress is played with";
+        EXPECT_FALSE(store->cannotSaveReason().empty());
         expectWorksInMemory(*store);
         ASSERT_EQ(locker.exec("COMMIT;"), "");
     }
@@ -288,6 +290,46 @@ TEST(PrefStoreOpen, InMemoryStoresAreSeparate) {
     auto b = PrefStore::inMemory();
     a->setInt("gold", 1);
     EXPECT_FALSE(b->hasKey("gold"));
+}
+
+// Another program's SQLite file in the store's place is refused without a byte changed, moved
+// or added; the store marks its own files so that it can tell.
+TEST_F(PrefStoreUnusableFile, ForeignDatabaseIsLeftExactlyAsItIs) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"tables of its own",
+         "CREATE TABLE photos (id, path); INSERT INTO photos VALUES (1, 'a');"},
+        {"another application id",
+         "PRAGMA application_id = 1234; CREATE TABLE prefs (key TEXT PRIMARY KEY, type, value);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto file = dir_ / (std::string(c.name) + ".db");
+        writeRaw(file, c.sql);
+        const std::string before = storage_test::readBytes(file);
+        {
+            auto store = PrefStore::open(file);
+            EXPECT_TRUE(store->all().empty());
+            EXPECT_NE(store->cannotSaveReason().find("not a ragdrive store"), std::string::npos)
+                << store->cannotSaveReason();
+            store->setInt("gold", 3);
+            EXPECT_EQ(store->getInt("gold"), 3);
+        }
+        EXPECT_EQ(storage_test::readBytes(file), before);
+        EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+        EXPECT_TRUE(storage_test::damagedCopies(file).empty());
+    }
+    EXPECT_EQ(log_.errors("not a ragdrive store"), 2);
+}
+
+TEST_F(PrefStoreUnusableFile, StoresAreMarkedAsOurs) {
+    auto file = dir_ / "prefs.db";
+    PrefStore::open(file)->setInt("gold", 1);
+    RawDb raw(file);
+    EXPECT_EQ(raw.column("PRAGMA application_id"),
+              std::vector<std::string>{std::to_string(engine::pref_schema::kApplicationId)});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ import os
 from content_common import (ASSETS, LAYER_DEFAULT, LAYER_GROUND, Ids, add, body, box, box_between,
                             comp, has, obj, polygon, r, ref, rotate, sprite, vec)
 import hud
+import preview
 import scenery
 import vehicles
 
@@ -26,6 +27,9 @@ PIT_SHADE = (0.7, 0.67, 0.66, 1)  # the pit's back wall: the ground tile, darken
 WALL_ABOVE_DECK = 1.15
 LAYER_WALL = 12
 DRIVE_VIEW = 9              # the camera's half height on the drive, as the "SizeCamera" default
+# The first-visit fly-over: the obstacle field past the wall, the pit and the big ramp, the far
+# ramps (each seen 20 m up at a wide zoom).
+PREVIEW_STOPS = [(130.0, 12.0), (195.0, 12.0), (260.0, 12.0)]
 
 
 def local(p, tilt):
@@ -211,7 +215,10 @@ def managers(ids):
 def build():
     ids = Ids()
     run_managers = managers(ids)
-    objects = [camera(ids)] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
+    cam = camera(ids)
+    cam["components"] += preview.cinematics(len(PREVIEW_STOPS))
+    objects = [cam] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
+    objects += preview.stops(ids, PREVIEW_STOPS)
     objects.append(scenery.build(ids, GROUND_LEFT, GROUND_RIGHT))
     gm_id = run_managers[0]["id"] if has("GameManager") else None
     # The run screen, and the GUI manager that holds its panels.
@@ -219,6 +226,8 @@ def build():
     objects += screen
     if has("GUIManager"):
         objects.append(hud.gui_manager(ids, panel_ids))
+    # Last, so that it sets up after the run and its panels.
+    objects += preview.controller(ids)
     return {"format": 1, "objects": objects}
 
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "game/camera/camera_cenimatic_controller.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -351,6 +352,7 @@ engine::Routine CameraFollowTarget::releaseLater() {
 void registerCameraTypes(engine::TypeRegistry& types) {
     types.add<CameraFollow>();
     types.add<CameraFollowTarget>();
+    types.add<CameraCenimaticController>();
 }
 
 }  // namespace game

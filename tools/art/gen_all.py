@@ -5,6 +5,7 @@ import gen_hud
 import gen_level
 import gen_loading
 import gen_menus
+import gen_parallax
 import gen_scenery
 import gen_stickman
 import gen_ui
@@ -19,6 +20,7 @@ if __name__ == "__main__":
     gen_finish.main()
     gen_menus.main()
     gen_scenery.main()
+    gen_parallax.main()
     print(car)
     for r in rows:
         print(r[:5])

@@ -24,6 +24,7 @@ import level0  # noqa: E402
 import loading_scene  # noqa: E402
 import menus  # noqa: E402
 import preview  # noqa: E402
+import scenery  # noqa: E402
 import sandbox  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
@@ -37,7 +38,7 @@ content_common.GAME_TYPES.update({
     "StickmanGrabRocketController",
     "GameManager", "LevelManager", "RaceStatsManager", "bridgeWall", "ProCamera2D", "InputManager",
 })
-for _module in (hud, finish_screen, loading_scene, menus, preview):
+for _module in (hud, finish_screen, loading_scene, menus, preview, scenery):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 

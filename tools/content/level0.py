@@ -181,15 +181,13 @@ def obstacles(ids):
 
 def camera(ids):
     start = (vehicles.START_X + 8.5, 5.0)
-    sky = obj(ids.take(), "Sky", (0, 0), scale=(7, 4.6),
-              components=[sprite("sky_gradient", "Background", -100)])
     comps = [comp("Camera", {"orthographicSize": DRIVE_VIEW, "backgroundColor": vec(*SKY)})]
     if has("ProCamera2D"):
         comps.append(comp("ProCamera2D", {"size": DRIVE_VIEW, "overallOffset": [8.5, 5],
                                             # Zooms keep their pace through slow motion.
                                             "ignoreTimeScale": True}))
     return obj(ids.take(), "Main Camera", (start[0], start[1]), tag="MainCamera",
-               components=comps, children=[sky])
+               components=comps, children=scenery.camera_children(ids))
 
 
 def managers(ids):

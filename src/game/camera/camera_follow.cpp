@@ -9,6 +9,8 @@
 #include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
 #include "game/camera/camera_cenimatic_controller.hpp"
+#include "game/camera/camera_parallax.hpp"
+#include "game/camera/parallax_layers.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -353,6 +355,9 @@ void registerCameraTypes(engine::TypeRegistry& types) {
     types.add<CameraFollow>();
     types.add<CameraFollowTarget>();
     types.add<CameraCenimaticController>();
+    types.add<CameraParallax>();
+    types.add<ParallaxBand>();
+    types.add<ParallaxSky>();
 }
 
 }  // namespace game

@@ -28,8 +28,8 @@ WALL_ABOVE_DECK = 1.15
 LAYER_WALL = 12
 DRIVE_VIEW = 9              # the camera's half height on the drive, as the "SizeCamera" default
 # The first-visit fly-over: the obstacle field past the wall, the pit and the big ramp, the far
-# ramps (each seen 20 m up at a wide zoom).
-PREVIEW_STOPS = [(130.0, 12.0), (195.0, 12.0), (260.0, 12.0)]
+# ramps, each looked at from 14 m up at the widest zoom.
+PREVIEW_STOPS = [(130.0, 14.0), (195.0, 14.0), (260.0, 14.0)]
 
 
 def local(p, tilt):

@@ -43,7 +43,9 @@ void CameraCenimaticController::reflect(engine::TypeBuilder& b) {
 }
 
 CameraCenimaticController* CameraCenimaticController::InstanceIfExist(engine::Engine& engine) {
-    return engine.findObjectOfType<CameraCenimaticController>();
+    // Asked every frame by the input: the controller registers itself when it wakes.
+    CameraCenimaticController* live = instance_.get();
+    return live && &live->engine() == &engine ? live : nullptr;
 }
 
 bool CameraCenimaticController::holdsControls(engine::Engine& engine) {
@@ -68,6 +70,7 @@ bool CameraCenimaticController::GetisSkiped() const {
 }
 
 void CameraCenimaticController::awake() {
+    instance_ = this;
     if (!subscribed_) {
         subscribed_ = true;
         RegisterListener(*this, EventID::OnSkipPreviewEvent,
@@ -76,6 +79,9 @@ void CameraCenimaticController::awake() {
 }
 
 void CameraCenimaticController::onDestroy() {
+    if (instance_.get() == this) {
+        instance_ = nullptr;
+    }
     if (subscribed_) {
         subscribed_ = false;
         RemoveEvent(*this, EventID::OnSkipPreviewEvent,

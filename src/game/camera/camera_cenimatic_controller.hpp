@@ -62,6 +62,7 @@ private:
     bool subscribed_ = false;
     bool playRequested_ = false;
     bool setUp_ = false;
+    static inline engine::Ref<CameraCenimaticController> instance_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "game/camera/auto_instant_bg.hpp"
 #include "game/camera/camera_cenimatic_controller.hpp"
 #include "game/camera/camera_parallax.hpp"
 #include "game/camera/parallax_layers.hpp"
@@ -358,6 +359,7 @@ void registerCameraTypes(engine::TypeRegistry& types) {
     types.add<CameraParallax>();
     types.add<ParallaxBand>();
     types.add<ParallaxSky>();
+    types.add<AutoInstantBG>();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/camera/auto_instant_bg.hpp"
 #include "game/camera/camera_parallax.hpp"
 #include "game/camera/parallax_layers.hpp"
 #include "game/run/run_test_support.hpp"
@@ -335,6 +336,54 @@ TEST_P(BackdropPixelsTest, SkyFillsEveryRowAndDeepensAsTheCameraClimbs) {
         EXPECT_LT(topRed, lastTopBlue) << "higher up the sky should be deeper";
         lastTopBlue = topRed;
     }
+}
+
+// --- the grey scatter of city backdrops ------------------------------------------------------
+
+TEST_F(ShippedParallaxTest, ScatterFillsItsRectWithGreyCopiesAndLeavesTheRunsRandomAlone) {
+    engine::Engine reference(test_support::assetConfig());
+    const float runDraw = reference.random().value();
+
+    auto pref = engine_.resources().load<engine::Prefab>("Prefabs/Arrow");
+    engine::GameObject& holder = engine_.createObject("Scatter");
+    holder.setActive(false);
+    auto& scatter = holder.addComponent<game::AutoInstantBG>();
+    scatter.pref = engine::AssetRef<engine::Prefab>(pref);
+    scatter.Minx = -40;
+    scatter.Maxx = 420;
+    scatter.Miny = 0;
+    scatter.Maxy = 40;
+    const size_t before = engine_.objects().size();
+    holder.setActive(true);
+    engine_.frame();
+
+    int copies = 0;
+    for (const auto& o : engine_.objects()) {
+        if (o->name() != "Arrow(Clone)" || !o->alive()) {
+            continue;
+        }
+        ++copies;
+        const engine::Vec3 p = o->transform().position();
+        EXPECT_GE(p.x, -40.0f);
+        EXPECT_LT(p.x, 420.0f + 14.0f);
+        EXPECT_GE(p.y, 0.0f);
+        EXPECT_LT(p.y, 40.0f + 14.0f);
+        const float s = o->transform().localScale().x;
+        EXPECT_GE(s, 0.25f);
+        EXPECT_LE(s, 5.0f);
+        EXPECT_FLOAT_EQ(o->transform().localScale().y, s);
+        auto* sr = o->getComponentInChildren<engine::SpriteRenderer>(true);
+        ASSERT_NE(sr, nullptr);
+        EXPECT_FLOAT_EQ(sr->color().r, sr->color().g) << "grey";
+        EXPECT_FLOAT_EQ(sr->color().g, sr->color().b) << "grey";
+        EXPECT_GE(sr->color().r, 0.5f);
+        EXPECT_LE(sr->color().r, 0.75f);
+    }
+    // About 38 columns x 3 rows of cells, 4 in 10 filled.
+    EXPECT_GT(copies, 25);
+    EXPECT_LT(copies, 80);
+    EXPECT_GT(engine_.objects().size(), before);
+    EXPECT_FLOAT_EQ(engine_.random().value(), runDraw) << "the scatter drew from the run's stream";
 }
 
 INSTANTIATE_TEST_SUITE_P(ViewHeights, BackdropPixelsTest, ::testing::Values(720, 540, 1080));

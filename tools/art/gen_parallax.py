@@ -68,6 +68,17 @@ def strip(spec, waves, base, crest_op, trees=0, seed=1):
     write(spec["name"], w, h, b, (0.0, 0.0))
 
 
+def bird():
+    """A far gull: two ink wing arcs meeting at a small body, read against the sky."""
+    w, h = 48, 22
+    d = "M 3 9 Q 12 1 24 12 Q 36 1 45 9"
+    b = f'  <path d="{d}" fill="none" stroke="{P["ink"]}" stroke-width="3.5" ' \
+        f'stroke-linecap="round" stroke-linejoin="round" opacity="0.75"/>\n'
+    b += ellipse(24, 13, 3.2, 2.4, fill=P["ink"], op=0.75)
+    write("bg_bird", w, h, b, (0.5, 0.5))
+
+
 def main():
+    bird()
     strip(FAR, [(34, 2, 0.4), (22, 5, 1.7), (9, 13, 0.2)], 110, 0.3)
     strip(NEAR, [(26, 3, 2.1), (14, 7, 0.6), (6, 17, 2.9)], 92, 0.4, trees=9, seed=5)

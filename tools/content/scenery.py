@@ -26,14 +26,17 @@ MIN_SIZE = 6.0
 START_SIZE = 9.0
 
 # sprite, authored scale (doubled by the parallax), drift factor (0.1 = fixed in the world)
-CLOUD_SIZES = {"cloud_a": (2.30, 1.24), "cloud_b": (1.56, 0.92), "cloud_c": (2.96, 1.38)}
+CLOUD_SIZES = {"cloud_a": (2.30, 1.24), "cloud_b": (1.56, 0.92), "cloud_c": (2.96, 1.38),
+               "bg_bird": (0.48, 0.22)}  # centred, so the clouds' bottom-pivot box is ample
 CLOUDS = [("cloud_c", 0.9, 0.012), ("cloud_a", 1.0, 0.010), ("cloud_b", 1.1, 0.014),
           ("cloud_a", 0.65, 0.008), ("cloud_c", 0.7, 0.011), ("cloud_b", 0.8, 0.009),
           ("cloud_a", 0.85, 0.013), ("cloud_b", 0.6, 0.007), ("cloud_c", 1.05, 0.015),
           ("cloud_a", 0.75, 0.012), ("cloud_b", 0.95, 0.010), ("cloud_c", 0.55, 0.008),
           ("cloud_b", 0.7, 0.011), ("cloud_a", 0.9, 0.009), ("cloud_c", 0.8, 0.013),
-          ("cloud_b", 1.0, 0.012)]
-ORDER_SKY, ORDER_CLOUDS, ORDER_FAR, ORDER_NEAR = -100, -96, -90, -80
+          ("cloud_b", 1.0, 0.012),
+          # A few far birds, a little nearer than the clouds.
+          ("bg_bird", 0.8, 0.022), ("bg_bird", 0.65, 0.026), ("bg_bird", 0.7, 0.03)]
+ORDER_SKY, ORDER_CLOUDS, ORDER_FAR, ORDER_BIRDS, ORDER_NEAR = -100, -96, -90, -85, -80
 
 
 def rgba(hex_colour, alpha=1.0):
@@ -42,12 +45,14 @@ def rgba(hex_colour, alpha=1.0):
 
 def clamp_box(size, scale):
     """The authored wrap box of a cloud: wide enough that, doubled and scaled with the zoom, it
-    keeps the whole cloud outside the view when it wraps. The pivot is the cloud's bottom centre,
-    so its full height counts above it."""
+    keeps the whole cloud outside the view when it wraps, with room for one frame's drift (an item
+    wraps only once it has moved past the box). The pivot is the cloud's bottom centre, so its
+    full height counts above it."""
     s_min = MIN_SIZE / START_SIZE
     margin = 1.15
-    return (round(2.0 * scale * size[0] / s_min * margin, 3),
-            round(4.0 * scale * size[1] / s_min * margin, 3))
+    drift = 0.5  # holder units an item may move in one frame of a fast flight
+    return (round((2.0 * scale * size[0] * margin + 2.0 * drift) / s_min, 3),
+            round((4.0 * scale * size[1] * margin + 2.0 * drift) / s_min, 3))
 
 
 def camera_children(ids):
@@ -59,8 +64,11 @@ def camera_children(ids):
     for name, scale, factor in CLOUDS:
         size = CLOUD_SIZES[name]
         cid = ids.take()
-        clouds.append(obj(cid, "Cloud", scale=(scale, scale),
-                          components=[sprite(name, "Background", ORDER_CLOUDS)]))
+        bird = name == "bg_bird"
+        # Birds fly nearer than the far hills (and drift faster): drawn in front of them.
+        clouds.append(obj(cid, "Bird" if bird else "Cloud", scale=(scale, scale),
+                          components=[sprite(name, "Background",
+                                             ORDER_BIRDS if bird else ORDER_CLOUDS)]))
         items.append({"root": ref(cid), "scrollFactor": factor,
                       "clampBoxBounds": list(clamp_box(size, scale))})
     holder = obj(holder_id, "ParallaxItems", children=clouds)

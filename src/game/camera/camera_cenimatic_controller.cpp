@@ -97,9 +97,7 @@ void CameraCenimaticController::start() {
     setUp_ = true;
     ProCamCine = mainCinematics(engine());
     isCheckCameraCenimatic = GetisSkiped();
-    if (GUIManager* gui = GUIManager::Instance(engine())) {
-        gui->setBtnSkip(false);
-    }
+    hideSkipAtOnce();
     if (!ProCamCine) {
         // Nothing to fly: the level counts as seen, so its controls are not kept hidden.
         engine::log::warn("preview: the main camera has no cinematic; controls shown at once");
@@ -118,10 +116,17 @@ void CameraCenimaticController::setUpSeen() {
         gm->CheckHaveSpecialSkill();
         gm->BottomPopup(true);
         gm->setBtnHomeSplash(true);
-        if (GUIManager* gui = GUIManager::Instance(engine())) {
-            gui->setBtnSkip(false);
-        }
+        hideSkipAtOnce();
         setStoredSize();
+    }
+}
+
+void CameraCenimaticController::hideSkipAtOnce() {
+    // Not faded: a fade-out still running would close the button again right after a trial
+    // shows it.
+    GUIManager* gui = GUIManager::Instance(engine());
+    if (gui && gui->BtnSkip) {
+        gui->BtnSkip->setActive(false);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     void watchEnd();
     void handleSkip();
     void restoreControls();
+    void hideSkipAtOnce();
     void setStoredSize();
     bool playing() const;
 

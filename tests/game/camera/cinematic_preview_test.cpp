@@ -113,6 +113,7 @@ TEST_F(CinematicPreviewTest, ASeenLevelOpensItsControlsAndNeverFlies) {
 TEST_F(CinematicPreviewTest, TrialSkippedDuringTheDelayNeverPlaysAndStoresNothing) {
     engine_.prefs().setInt("ISFREETRIAL", 1);
     open();
+    until(0.45);  // past every panel fade of the set-up
     EXPECT_TRUE(shown("BtnSkip"));
     EXPECT_FALSE(shown("botomButton"));
     until(0.5);

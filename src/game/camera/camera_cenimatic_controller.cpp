@@ -132,9 +132,17 @@ void CameraCenimaticController::hideSkipAtOnce() {
 
 void CameraCenimaticController::setUpUnseen() {
     if (GameManager* gm = GameManager::InstanceIfExist(engine())) {
-        gm->BottomPopup(false);
+        // The GUI manager closed the panels already for a pending preview; a fade-out shows
+        // its panel while it fades, so closed ones are left alone rather than flashed.
+        GUIManager* gui = GUIManager::Instance(engine());
+        auto shown = [](const engine::Ref<engine::GameObject>& p) { return p && p->activeSelf(); };
+        if (!gui || shown(gui->botomButton) || shown(gui->OptionSlash)) {
+            gm->BottomPopup(false);
+        }
         gm->SetSpecialSkill(false);
-        gm->setBtnHomeSplash(false);
+        if (!gui || shown(gui->btnHomeSplash)) {
+            gm->setBtnHomeSplash(false);
+        }
         setStoredSize();
     }
     isCheckCameraCenimatic = true;

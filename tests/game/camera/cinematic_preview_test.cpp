@@ -49,7 +49,13 @@ protected:
 TEST_F(CinematicPreviewTest, FirstVisitFliesOverThenHandsBackTheControls) {
     engine_.prefs().setFloat("SizeCamera", kStoredSize);
     open();
-    // Set up at once: controls hidden, the visit stored before anything plays.
+    // Set up at once: the run controls hidden from the first frame (not flashed by a fade-out),
+    // the home bar faded out, the visit stored before anything plays.
+    for (int f = 0; f < 30; ++f) {
+        ASSERT_FALSE(shown("botomButton")) << "frame " << f;
+        ASSERT_FALSE(shown("OptionSlash")) << "frame " << f;
+        engine_.frame();
+    }
     until(1.0);
     EXPECT_FALSE(shown("botomButton"));
     EXPECT_FALSE(shown("btnHomeSplash"));

@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/storage/pref_store.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
 
@@ -28,6 +29,8 @@ std::unique_ptr<engine::Engine> openLevel() {
     renderer->addScreenLayer(&engine::UiSystem::of(*e));
     e->addModule(std::move(renderer));
     game::startCore(*e);
+    // A returning player: the first-visit preview would hold the scripted gas.
+    e->prefs().setInt("CameraCenimatic_3", 1);
     e->scenes().switchNow("LV0");
     return e;
 }

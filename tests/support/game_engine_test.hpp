@@ -11,6 +11,7 @@
 #include "app/engine_setup.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/engine.hpp"
+#include "engine/storage/pref_store.hpp"
 #include "game/core/core_state.hpp"
 #include "support/asset_config.hpp"
 
@@ -46,7 +47,18 @@ protected:
         if (!buildList.empty()) {
             engine_.scenes().setBuildList(buildList);
         }
+        markPreviewsSeen(true);
     }
+
+    // A returning player's store: every level's first-visit preview seen, so a level opens
+    // straight into its run. Tests of the preview clear the flags.
+    void markPreviewsSeen(bool seen) {
+        for (int index = kFirstLevelIndex; index <= kLastLevelIndex; ++index) {
+            engine_.prefs().setInt("CameraCenimatic_" + std::to_string(index), seen ? 1 : 0);
+        }
+    }
+    static constexpr int kFirstLevelIndex = 3;  // "LV0"
+    static constexpr int kLastLevelIndex = 22;  // "LV19"
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -9,6 +9,7 @@ import gen_hud
 import gen_level
 import gen_loading
 import gen_menus
+import gen_parallax
 import gen_scenery
 import gen_skins
 import gen_stickman
@@ -29,6 +30,7 @@ if __name__ == "__main__":
     gen_garage.main()
     gen_scenery.main()
     gen_skins.main()
+    gen_parallax.main()
     print(car)
     for r in rows:
         print(r[:5])

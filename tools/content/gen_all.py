@@ -24,6 +24,8 @@ import hud  # noqa: E402
 import level0  # noqa: E402
 import loading_scene  # noqa: E402
 import menus  # noqa: E402
+import preview  # noqa: E402
+import scenery  # noqa: E402
 import sandbox  # noqa: E402
 import mission_road  # noqa: E402
 import hazards  # noqa: E402
@@ -49,8 +51,8 @@ content_common.GAME_TYPES.update({
 # Effects and sound players.
 content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource",
                                   "StickmanPlayerParticle", "EffectDestroy"})
-for _module in (hud, finish_screen, loading_scene, menus, garage, mission_road, hazards, toys,
-                enemies, water):
+for _module in (hud, finish_screen, loading_scene, menus, preview, scenery, garage, mission_road,
+                hazards, toys, enemies, water):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 

@@ -15,6 +15,7 @@ from content_common import (placeholder_scene, ASSETS, LAYER_DEFAULT, LAYER_GROU
 import effects
 import hud
 import mission_road
+import preview
 import scenery
 import vehicles
 
@@ -29,6 +30,9 @@ PIT_SHADE = (0.7, 0.67, 0.66, 1)  # the pit's back wall: the ground tile, darken
 WALL_ABOVE_DECK = 1.15
 LAYER_WALL = 12
 DRIVE_VIEW = 9              # the camera's half height on the drive, as the "SizeCamera" default
+# The first-visit fly-over: the obstacle field past the wall, the pit and the big ramp, the far
+# ramps, each looked at from 14 m up at the widest zoom.
+PREVIEW_STOPS = [(130.0, 14.0), (195.0, 14.0), (260.0, 14.0)]
 
 
 def local(p, tilt):
@@ -180,15 +184,13 @@ def obstacles(ids):
 
 def camera(ids):
     start = (vehicles.START_X + 8.5, 5.0)
-    sky = obj(ids.take(), "Sky", (0, 0), scale=(7, 4.6),
-              components=[sprite("sky_gradient", "Background", -100)])
     comps = [comp("Camera", {"orthographicSize": DRIVE_VIEW, "backgroundColor": vec(*SKY)})]
     if has("ProCamera2D"):
         comps.append(comp("ProCamera2D", {"size": DRIVE_VIEW, "overallOffset": [8.5, 5],
                                             # Zooms keep their pace through slow motion.
                                             "ignoreTimeScale": True}))
     return obj(ids.take(), "Main Camera", (start[0], start[1]), tag="MainCamera",
-               components=comps, children=[sky])
+               components=comps, children=scenery.camera_children(ids))
 
 
 def managers(ids):
@@ -214,7 +216,10 @@ def managers(ids):
 def build():
     ids = Ids()
     run_managers = managers(ids)
-    objects = [camera(ids)] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
+    cam = camera(ids)
+    cam["components"] += preview.cinematics(len(PREVIEW_STOPS))
+    objects = [cam] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
+    objects += preview.stops(ids, PREVIEW_STOPS)
     objects.append(scenery.build(ids, GROUND_LEFT, GROUND_RIGHT))
     if has("SimplePool"):
         objects.append(effects.simple_pool(ids))
@@ -229,6 +234,8 @@ def build():
     if has("GUIManager"):
         objects.append(hud.gui_manager(ids, panel_ids))
     objects.append(music(ids, "music-level"))
+    # Last, so that it sets up after the run and its panels.
+    objects += preview.controller(ids)
     return {"format": 1, "objects": objects}
 
 

@@ -481,9 +481,8 @@ def map_canvas(ids):
 def build_map_screen():
     ids = Ids()
     cam = obj(ids.take(), "Main Camera", (12, 4), tag="MainCamera", components=[
-        comp("Camera", {"orthographicSize": 7, "backgroundColor": vec(*SKY)})], children=[
-        obj(ids.take(), "Sky", (0, 0), scale=(2.2, 2.2),
-            components=[sprite("sky_gradient", "Background", -100)])])
+        comp("Camera", {"orthographicSize": 7, "backgroundColor": vec(*SKY)})],
+        children=scenery.camera_children(ids))
     tiles = []
     for i in range(-2, 8):
         x = i * 5.0

@@ -8,6 +8,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
+#include "game/camera/auto_instant_bg.hpp"
+#include "game/camera/camera_cenimatic_controller.hpp"
+#include "game/camera/camera_parallax.hpp"
+#include "game/camera/parallax_layers.hpp"
 #include "game/run/game_manager.hpp"
 
 namespace game {
@@ -352,6 +356,11 @@ engine::Routine CameraFollowTarget::releaseLater() {
 void registerCameraTypes(engine::TypeRegistry& types) {
     types.add<CameraFollow>();
     types.add<CameraFollowTarget>();
+    types.add<CameraCenimaticController>();
+    types.add<CameraParallax>();
+    types.add<ParallaxBand>();
+    types.add<ParallaxSky>();
+    types.add<AutoInstantBG>();
 }
 
 }  // namespace game

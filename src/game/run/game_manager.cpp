@@ -267,11 +267,14 @@ void GameManager::Intitial() {
         invoke("ChangeDir", 1.0f);
     } else {
         SetSpecialSkill(false);
-        CheckHaveSpecialSkill();
+        // A first-visit preview keeps the skill button hidden until it hands back.
+        if (!CameraCenimaticController::holdsControls(engine())) {
+            CheckHaveSpecialSkill();
+        }
         if (info) {
             camera_requests::setOverallOffset(engine(), info->OffsetCam);
         }
-        CameraCeni = nullptr;  // the level preview comes with its own component
+        CameraCeni = CameraCenimaticController::InstanceIfExist(engine());
     }
     if (Player) {
         camera_requests::followOnly(engine(), Player->transform());

@@ -5,6 +5,7 @@
 
 #include "engine/base/math.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/camera/camera_cenimatic_controller.hpp"
 #include "game/core/cars_info_objects_able.hpp"
 #include "game/core/event_param.hpp"
 #include "game/core/maps_info_script_object_able.hpp"
@@ -122,7 +123,7 @@ public:
     // Whether EndGame already settled this run (a run pays at most once).
     bool runSettled() const { return runSettled_; }
     // Whether the preview of this scene has been skipped.
-    bool previewSkipped() const { return previewSkipped_; }
+    bool previewSkipped() const;
 
     engine::Ref<engine::GameObject> Car;
     engine::Ref<engine::GameObject> Arrow;
@@ -145,7 +146,7 @@ public:
     engine::Ref<AbsSpecialSkill> SpeSkill;
     bool isActiveAnimationSpecialSkill = false;
     engine::AssetRef<PlayerSkinsObjectsAble> MyPlayerSkin;
-    engine::Ref<engine::Component> CameraCeni;
+    engine::Ref<CameraCenimaticController> CameraCeni;
     bool isSlowmotion = false;
     int CountBullet = 0;
     bool isLoading = false;
@@ -162,7 +163,6 @@ private:
     void showPanel(PanelField field, bool show);
     void fadePanel(PanelField field, bool show);
     bridgeWall* findBridgeWall();
-    engine::Component* findPreviewController() const;
     void moveRestartToDoubleGold();
     bool levelScene() const;
     void payGold(int gold);

@@ -302,29 +302,22 @@ void GameManager::SetActiveShopPn(bool show) {
 void GameManager::SkipPreview() {
     if (!CameraCeni) {
         engine::log::info("not found cameraceni");
-        CameraCeni = findPreviewController();
+        CameraCeni = CameraCenimaticController::InstanceIfExist(engine());
     }
-    // The skip is taken once per preview; the preview controller reads it when it lands.
-    if (previewSkipped_) {
+    // The skip is taken once per preview; the preview controller acts on it in its update.
+    if (previewSkipped()) {
         return;
     }
-    previewSkipped_ = true;
+    if (CameraCeni) {
+        CameraCeni->isSkip = true;
+    } else {
+        previewSkipped_ = true;
+    }
     fadePanel(&GUIManager::BtnSkip, false);
 }
 
-engine::Component* GameManager::findPreviewController() const {
-    const engine::TypeInfo* type = engine().types().find("CameraCenimaticController");
-    if (!type) {
-        return nullptr;
-    }
-    for (const auto& o : engine().objects()) {
-        if (o->alive()) {
-            if (engine::Component* c = o->getComponent(*type)) {
-                return c;
-            }
-        }
-    }
-    return nullptr;
+bool GameManager::previewSkipped() const {
+    return CameraCeni ? CameraCeni->GetSkip() : previewSkipped_;
 }
 
 void GameManager::moveRestartToDoubleGold() {

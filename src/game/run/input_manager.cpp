@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_manager.hpp"
 #include "engine/base/log.hpp"
+#include "game/camera/camera_cenimatic_controller.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/run/btn_home.hpp"
@@ -48,8 +49,11 @@ void InputManager::update() {
     refreshLinks();
     GameManager* gm = GameManager::InstanceIfExist(engine());
     engine::VirtualButtons& input = engine().input();
+    // While the first-visit preview flies over the level, gas and aim do not drive: the
+    // on-screen controls are hidden then, and keys must not start a run behind the fly-over.
+    const bool drive = !CameraCenimaticController::holdsControls(engine());
 
-    if (input.downThisFrame(kGas)) {
+    if (drive && input.downThisFrame(kGas)) {
         // A level may hold no vehicle: the press still starts the run.
         if (_Car) {
             _Car->isGasing = true;
@@ -61,7 +65,7 @@ void InputManager::update() {
     if (input.upThisFrame(kGas) && _Car) {
         _Car->isGasing = false;
     }
-    if (input.downThisFrame(kDirec) && gm) {
+    if (drive && input.downThisFrame(kDirec) && gm) {
         gm->ArrowFollowCar = true;
         if (gm->Arrow) {
             gm->Arrow->setActive(true);
@@ -71,7 +75,7 @@ void InputManager::update() {
             _AutoArrowRotate->gameObject().setActive(true);
         }
     }
-    if (input.upThisFrame(kDirec) && gm) {
+    if (drive && input.upThisFrame(kDirec) && gm) {
         if (gm->Arrow) {
             gm->Arrow->setActive(false);
         }

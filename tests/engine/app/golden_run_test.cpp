@@ -18,6 +18,8 @@ const fs::path kGoldenDir = fs::path(RAGDRIVE_SOURCE_DIR) / "tests" / "golden";
 nlohmann::json runCrash(const fs::path& report, const std::string& extra = {}) {
     std::string cmd = std::string(RAGDRIVE_BINARY) +
                       " --headless --scene LV0 --seconds 45 --seed 1 --report " + report.string() +
+                      // A returning player: the first-visit preview would hold the gas.
+                      " --pref CameraCenimatic_3=1" +
                       " " + extra + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;

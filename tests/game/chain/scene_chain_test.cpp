@@ -19,6 +19,7 @@
 #include "app/input_script.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/storage/pref_store.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/core/core_state.hpp"
@@ -97,6 +98,8 @@ protected:
         renderer_->addScreenLayer(&engine::UiSystem::of(engine_));
         renderer_->setDrawing(false);
         game::startCore(engine_);
+        // A returning player: the first-visit preview of LV0 would hold the scripted gas.
+        engine_.prefs().setInt("CameraCenimatic_3", 1);
         engine_.scenes().switchNow("MainGamePlay");
     }
     double now() const { return engine_.time().unscaledTimeExact(); }
@@ -177,7 +180,7 @@ TEST(SceneChainReport, HeadlessRunReportsTheWholeChain) {
         fs::temp_directory_path() / ("ragdrive_chain_" + std::to_string(::getpid()) + ".json");
     std::vector<std::string> args = {"ragdrive", "--headless",     "--scene",   "MainGamePlay",
                                      "--input",  kScript.string(), "--seconds", "60",
-                                     "--report", report.string()};
+                                     "--report", report.string(),   "--pref",    "CameraCenimatic_3=1"};
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());

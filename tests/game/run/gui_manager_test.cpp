@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/type_registry.hpp"
+#include "game/camera/camera_cenimatic_controller.hpp"
 #include "game/core/event_bus.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/run/cup_achievement.hpp"
@@ -11,11 +12,6 @@
 #include "game/run/run_test_support.hpp"
 
 namespace {
-
-// Stands in for the level's preview camera: only its presence matters to the panels.
-class CameraCenimaticController final : public engine::Component {
-    RAGDRIVE_TYPE(CameraCenimaticController, engine::Component)
-};
 
 constexpr const char* kClosedTogether[] = {
     "FreeTrialPn", "PauseSplash", "FixWallSplash",          "OptionSlash", "botomButton",
@@ -65,7 +61,6 @@ TEST_F(GUIManagerTest, ShowRaceStatsLeavesOnlyTheHomeBarAndTheFinishScreen) {
 }
 
 TEST_F(GUIManagerTest, APreviewNotYetSeenStartsWithEverythingClosed) {
-    engine_.types().add<CameraCenimaticController>();
     struct Case {
         bool seen;
         bool controlsShown;
@@ -74,7 +69,7 @@ TEST_F(GUIManagerTest, APreviewNotYetSeenStartsWithEverythingClosed) {
         // LV0 has build index 3.
         game::StorageLocal::instance(engine_)->SetCameraCinematicMap(3, c.seen);
         engine_.scenes().registerScene("LV0", [](engine::Engine& e) {
-            e.createObject("Preview").addComponent<CameraCenimaticController>();
+            e.createObject("Preview").addComponent<game::CameraCenimaticController>();
             addGui(e);
         });
         engine_.scenes().loadScene("LV0");

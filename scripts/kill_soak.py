@@ -49,8 +49,9 @@ def main():
     data = args.data_dir or tempfile.mkdtemp(prefix="ragdrive_soak_")
     db = os.path.join(data, "prefs.db")
     script = os.path.join(ROOT, "tests/golden/lv0_crash.json")
+    # The first-visit fly-over is marked seen, so every run drives from its first second.
     cmd = [args.binary, "--headless", "--scene", "LV0", "--seconds", "45", "--input", script,
-           "--data-dir", data, "--log-level", "off"]
+           "--data-dir", data, "--log-level", "off", "--pref", "CameraCenimatic_3=i:1"]
 
     # One run to completion first: how long a run takes sets the range of kill moments.
     start = time.monotonic()

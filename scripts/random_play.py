@@ -93,11 +93,14 @@ def play(binary, work, index, seed, repeat):
         json.dump(script, f)
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1", UBSAN_OPTIONS="print_stacktrace=1")
 
+    # Most runs have seen LV0's first-visit fly-over (it holds the gas); one in four meets it.
+    seen = [] if index % 4 == 0 else ["--pref", "CameraCenimatic_3=i:1"]
+
     def once(tag):
         report = f"{base}.{tag}.report.json"
         p = subprocess.run([binary, "--headless", "--scene", scene, "--seconds", f"{seconds:.2f}",
                             "--seed", str(index), "--input", base + ".input.json", "--report",
-                            report, "--log-level", "warn"],
+                            report, "--log-level", "warn"] + seen,
                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                            errors="replace", timeout=600)
         return p.returncode, p.stderr, report

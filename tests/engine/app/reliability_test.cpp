@@ -315,9 +315,10 @@ TEST_F(Reliability, PhysicsNumbersOutOfRangeAreRefused) {
 
 TEST_F(Reliability, GoldNeverWrapsNorGoesNegative) {
     fs::path report = dir_ / "r.json";
-    Result r = run("--headless --scene LV0 --seconds 45 --input " +
-                   (fs::path(RAGDRIVE_SOURCE_DIR) / "tests/golden/lv0_crash.json").string() +
-                   " --pref money=i:2147483600 --report " + report.string());
+    Result r =
+        run("--headless --scene LV0 --seconds 45 --input " +
+            (fs::path(RAGDRIVE_SOURCE_DIR) / "tests/golden/lv0_crash.json").string() +
+            " --pref money=i:2147483600 --pref CameraCenimatic_3=i:1 --report " + report.string());
     ASSERT_EQ(r.code, 0) << r.err;
     std::ifstream in(report);
     nlohmann::json j = nlohmann::json::parse(in);

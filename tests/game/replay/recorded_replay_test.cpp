@@ -18,6 +18,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/storage/pref_store.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
 #include "game/run/game_manager.hpp"
@@ -44,6 +45,7 @@ public:
         engine_.addModule(std::move(renderer));
         r->addScreenLayer(&engine::UiSystem::of(engine_));
         game::startCore(engine_);
+        engine_.prefs().setInt("CameraCenimatic_3", 1);  // the first-visit fly-over holds the gas
         engine_.scenes().switchNow("LV0");
     }
     engine::Engine& engine() { return engine_; }

@@ -70,6 +70,9 @@ public:
         }
 
         if (std::string err = checkFolders(o_.dataDir, cfg.assetRoot); !err.empty()) {
+            if (!o_.headless) {
+                showStartError(err);
+            }
             return badInput(err);
         }
         // Before the engine opens a sound device.

@@ -1,6 +1,7 @@
 #include "app/display_check.hpp"
 
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
 
 #include <SDL.h>
@@ -32,6 +33,20 @@ std::string displayProblem() {
 void limitSoftwareRendererThreads() {
     // Two raster threads keep a 1280x720 frame well inside 1/60 s; more only add contention.
     setenv("LP_NUM_THREADS", "2", 0);
+}
+
+void showStartError(const std::string& message) {
+    if (!displayProblem().empty()) {
+        return;
+    }
+    // With video up SDL uses the display's own box; without it, it looks for zenity.
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ragdrive", message.c_str(), nullptr) != 0) {
+        std::cerr << "ragdrive: no message box: " << SDL_GetError() << "\n";
+    }
+    if (video) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 }  // namespace app

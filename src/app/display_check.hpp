@@ -13,4 +13,8 @@ std::string displayProblem();
 // needs few. Sets the pool size unless the user did.
 void limitSoftwareRendererThreads();
 
+// A window run that cannot start says why in a message box too: whoever started it from a
+// desktop menu sees no terminal. Does nothing without a usable display.
+void showStartError(const std::string& message);
+
 }  // namespace app

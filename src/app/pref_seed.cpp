@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/storage/pref_store.hpp"
 #include "game/core/storage_local.hpp"
@@ -19,18 +21,48 @@ struct KnownKey {
     Type type;
 };
 constexpr KnownKey kKnownKeys[] = {
-    {game::storage_keys::money, Type::Int},        {game::storage_keys::lang, Type::String},
-    {game::storage_keys::sizeCamera, Type::Float}, {"blood-enabled", Type::Int},
-    {game::run_ads::kRewardReadyKey, Type::Int},   {game::run_ads::kRewardOutcomeKey, Type::Int},
+    {game::storage_keys::money, Type::Int},
+    {game::storage_keys::lang, Type::String},
+    {game::storage_keys::sizeCamera, Type::Float},
+    {"blood-enabled", Type::Int},
+    {game::run_ads::kRewardReadyKey, Type::Int},
+    {game::run_ads::kRewardOutcomeKey, Type::Int},
+    {"ISFREETRIAL", Type::Int},
+    {"isInMenu", Type::Int},
+    {"sound-", Type::Int},
+    {"CurrentLevel", Type::String},
 };
+
+// Families of flags the game reads as ints: purchases, equipment, maps, seen previews.
+constexpr std::string_view kIntPrefixes[] = {"Car_isBuyed", "Car_Equip", "Maps_",
+                                             "CameraCenimatic_"};
+constexpr std::string_view kIntSuffixes[] = {"IsBuyed", "Equiped"};
+
+std::optional<Type> knownType(std::string_view key) {
+    for (const KnownKey& k : kKnownKeys) {
+        if (k.key == key) {
+            return k.type;
+        }
+    }
+    for (std::string_view prefix : kIntPrefixes) {
+        if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) {
+            return Type::Int;
+        }
+    }
+    for (std::string_view suffix : kIntSuffixes) {
+        if (key.size() > suffix.size() && key.substr(key.size() - suffix.size()) == suffix) {
+            return Type::Int;
+        }
+    }
+    return std::nullopt;
+}
 
 std::string checkKnownType(const std::string& key, Type given) {
     constexpr const char* names[] = {"i: (int)", "f: (float)", "s: (string)"};
-    for (const KnownKey& k : kKnownKeys) {
-        if (k.key == key && k.type != given) {
-            return "--pref " + key + ": the game reads it as " + names[static_cast<int>(k.type)] +
-                   ", not " + names[static_cast<int>(given)];
-        }
+    std::optional<Type> known = knownType(key);
+    if (known && *known != given) {
+        return "--pref " + key + ": the game reads it as " + names[static_cast<int>(*known)] +
+               ", not " + names[static_cast<int>(given)];
     }
     return {};
 }

@@ -1,5 +1,10 @@
 // Outside input that once crashed the game, hung it or passed in silence: each case runs the
 // real executable and checks its exit code and the words of its message.
+
+// GCC 12 under the sanitizers warns inside std::regex's own std::function (a known false
+// positive of its flow analysis, not this file's code).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

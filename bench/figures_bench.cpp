@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/data_attach.hpp"
-#include "app/engine_setup.hpp"
+#include "bench_scene.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/contact_tracker.hpp"
@@ -51,33 +50,8 @@ double percentile(std::vector<double> v, double p) {
     return v.empty() ? 0.0 : v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
-// An engine as the runner makes it: game types, sound, interface, headless renderer.
-std::unique_ptr<engine::Engine> openScene(const std::string& scene, bool drawing) {
-    engine::EngineConfig c;
-    c.assetRoot = RAGDRIVE_ASSET_DIR;
-    auto e = std::make_unique<engine::Engine>(c);
-    app::setUpEngine(*e);
-    app::attachData(*e);
-    auto renderer = engine::Renderer::createHeadless(*e);
-    renderer->setDrawing(drawing);
-    renderer->addScreenLayer(&engine::UiSystem::of(*e));
-    e->addModule(std::move(renderer));
-    game::startCore(*e);
-    e->scenes().switchNow(scene);
-    return e;
-}
-
-// The golden crash script: gas from 0.5 s, aim from 1.0 s to 1.2 s.
-void crashFrame(engine::Engine& e, int frame) {
-    if (frame == 30) {
-        e.input().press("gas");
-    } else if (frame == 60) {
-        e.input().press("Direc");
-    } else if (frame == 72) {
-        e.input().release("Direc");
-    }
-    e.frame();
-}
+using bench::crashFrame;
+using bench::openScene;
 
 // The whole LV0 crash run (45 s: drive, crash, flight, rest, finish screen and payout),
 // drawing off: simulated seconds per CPU second, and its CPU over the Box2D steps it holds.

@@ -5,8 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "app/data_attach.hpp"
-#include "app/engine_setup.hpp"
+#include "bench_scene.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/renderer.hpp"
@@ -16,35 +15,9 @@
 
 namespace {
 
-// A level engine as the runner makes it: game types, sound, interface, headless renderer
-// (drawing off, as in a run without screenshots).
+// Drawing off, as in a run without screenshots.
 std::unique_ptr<engine::Engine> openLevel() {
-    engine::EngineConfig c;
-    c.assetRoot = RAGDRIVE_ASSET_DIR;
-    auto e = std::make_unique<engine::Engine>(c);
-    app::setUpEngine(*e);
-    app::attachData(*e);
-    auto renderer = engine::Renderer::createHeadless(*e);
-    renderer->setDrawing(false);
-    renderer->addScreenLayer(&engine::UiSystem::of(*e));
-    e->addModule(std::move(renderer));
-    game::startCore(*e);
-    // A returning player: the first-visit preview would hold the scripted gas.
-    e->prefs().setInt("CameraCenimatic_3", 1);
-    e->scenes().switchNow("LV0");
-    return e;
-}
-
-// Gas from 0.5 s, aim from 1.0 s to 1.2 s: the crash script of the tests.
-void scriptedFrame(engine::Engine& e, int frame) {
-    if (frame == 30) {
-        e.input().press("gas");
-    } else if (frame == 60) {
-        e.input().press("Direc");
-    } else if (frame == 72) {
-        e.input().release("Direc");
-    }
-    e.frame();
+    return bench::openScene("LV0", false);
 }
 
 // Simulated seconds per CPU second of a 30 s run: drive, crash, flight, rest, payout.
@@ -55,7 +28,7 @@ void BM_LevelZeroRun(benchmark::State& state) {
         auto e = openLevel();
         state.ResumeTiming();
         for (int f = 0; f < 30 * 60; ++f) {
-            scriptedFrame(*e, f);
+            bench::crashFrame(*e, f);
         }
         simulated += 30.0;
         state.PauseTiming();
@@ -73,8 +46,8 @@ void BM_LevelZeroEngineOverBox2d(benchmark::State& state) {
     auto eng = openLevel();
     auto raw = openLevel();
     for (int f = 0; f < 8 * 60; ++f) {
-        scriptedFrame(*eng, f);
-        scriptedFrame(*raw, f);
+        bench::crashFrame(*eng, f);
+        bench::crashFrame(*raw, f);
     }
     b2World& world = raw->physics().box2d();
     double engineNs = 0.0, rawNs = 0.0;
@@ -82,7 +55,7 @@ void BM_LevelZeroEngineOverBox2d(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = clock::now();
         for (int i = 0; i < 60; ++i) {
-            scriptedFrame(*eng, frame++);
+            bench::crashFrame(*eng, frame++);
         }
         auto t1 = clock::now();
         for (int i = 0; i < 50; ++i) {

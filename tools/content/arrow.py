@@ -17,7 +17,7 @@ def build():
     arm_components = []
     if has("ArrowAutoRotate"):
         arm_components.append(comp("ArrowAutoRotate", {
-            "Target": ref(tip_id), "Arr": ref(arm_id), "isRightToUp": True, "Speed": 100,
+            "Target": ref(tip_id), "Arr": ref(arm_id), "isRightToUp": True, "Speed": 50,
             "ArrDirrec": [3, 3, 0]}))
     # The arm starts low in its swing (a short press aims flat); the tip lies along the arrow.
     tip = obj(tip_id, "Tip", (1.96, 0))

@@ -361,7 +361,7 @@ VEHICLES = [
                           (4, 5, 4, 4), 0, 0, isFree=True, isChooseTemplate=True,
                           MaxFwdSpeed=-5000,
                           AccelerationRate=2500, MaxMotorForce=450, theAbilityToBreak=120,
-                          DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=2000,
+                          DameOffWall=60, DameNormal1=60, DameNormal2=120, PlayerForce=3000,
                           OffsetCam=[8.5, 5])),
     # SUV: the pickup made heavier and softer, a roof rack on the bed; a gentle first upgrade.
     Vehicle("SUV", art=SUV_ART, mass=75, wheel_mass=4.5, wheels=[(-90, -42), (92, -42)],

@@ -108,5 +108,5 @@ def generate(write):
     write("Resources/Prefabs/Level/FloatCrate.json", float_crate())
     write("Resources/Prefabs/Level/Bubble.json", bubble())
     write("Resources/Skeletons/Shark.json", shark_skeleton())
-    # Its rectangle is the proving ground's tank (x 160-205, water 0-7).
-    write("Resources/Prefabs/Level/Shark.json", shark((161, 204, 0.2, 6.6)))
+    # Its rectangle is the proving ground's tank (x 186-231, water 0-7).
+    write("Resources/Prefabs/Level/Shark.json", shark((187, 230, 0.2, 6.6)))

@@ -45,7 +45,7 @@ TEST(BalanceRun, ReplaysTheGoldenCrashAsTheAppRecordedIt) {
     EXPECT_DOUBLE_EQ(r.distance, run.at("maxDistance").get<double>());
 }
 
-TEST(BalanceGoal, StarterCarOnLevelZeroCrashesArmedAndKeepsItsGround) {
+TEST(BalanceGoal, StarterCarOnLevelZeroCrashesArmedBreaksBonesAndPays) {
     std::vector<app::BalanceResult> results;
     for (const app::BalanceInput& in : app::sampleBalanceGrid()) {
         results.push_back(app::playBalanceInput(lv0(), kStarter, in));
@@ -53,12 +53,12 @@ TEST(BalanceGoal, StarterCarOnLevelZeroCrashesArmedAndKeepsItsGround) {
     }
     const app::BalanceSummary s = app::summarize(results);
     EXPECT_EQ(s.armed, s.runs) << "every ordinary input crashes into the wall armed";
-    // The goal is 9 in 10 breaking two bones and a median of 100 gold; throws aimed steeper
-    // than about 60 degrees still break nothing (see the balance notes in the README). Until the
-    // launch is retuned with the proving ground laid along the new arc, this holds today's
-    // ground: 3 of the 8 sample inputs break two bones, the median pays 45.
-    EXPECT_GE(s.gold.median, 40.0);
-    EXPECT_GE(s.armedTwoBonesShare(), 0.35);
+    // The goal is 9 in 10 armed crashes breaking two bones and a median of 100 gold. On the whole
+    // grid the starter's launch (PlayerForce 3000, the arrow swinging at 50) gives 91 % and a
+    // median of 325; the 8 sample inputs hold two late, steep throws that break fewer than two,
+    // so they give 6 of 8 and a median of 252.
+    EXPECT_GE(s.gold.median, 100.0);
+    EXPECT_GE(s.armedTwoBonesShare(), 0.75);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ STRIP_W = 1536
 FOLD = 0.06  # the ink laid over the lower part of a range
 FAR = {"name": "bg_hills_far", "h": 256, "land": mix(P["grass"], P["white"], 0.58)}
 NEAR = {"name": "bg_hills_near", "h": 192, "land": mix(P["grass"], P["white"], 0.30)}
-for _spec in (FAR, NEAR):
+for _hills in (FAR, NEAR):
     # What the strip's bottom rows show (land under the fold): the fill below must match it.
-    _spec["below"] = mix(_spec["land"], P["ink"], FOLD)
+    _hills["below"] = mix(_hills["land"], P["ink"], FOLD)
 
 # The sky from the ground up, in reference pixels above the view's centre: the style's
 # gradient (pale at the horizon, sky blue overhead), deepening with ink high up.
@@ -44,10 +44,10 @@ def ridge(w, base, waves, samples=192):
     return pts
 
 
-def strip(spec, waves, base, crest_op, trees=0, seed=1):
-    w, h = STRIP_W, spec["h"]
+def strip(hills, waves, base, crest_op, trees=0, seed=1):
+    w, h = STRIP_W, hills["h"]
     top = ridge(w, base, waves)
-    b = poly([(0, h)] + top + [(w, h)], fill=spec["land"])
+    b = poly([(0, h)] + top + [(w, h)], fill=hills["land"])
     # A lit crest along the top, light from the upper left.
     crest = " ".join(f"{x:.1f},{y + 3:.1f}" for x, y in top)
     b += f'  <polyline points="{crest}" fill="none" stroke="#FFFFFF" stroke-width="4" ' \
@@ -65,7 +65,7 @@ def strip(spec, waves, base, crest_op, trees=0, seed=1):
         b += circle(x, y - r * 0.6, r + 2.5, fill=P["ink"], op=0.25)
         b += circle(x, y - r * 0.6, r, fill=mix(P["grass"], P["ink"], 0.18))
         b += ellipse(x - r * 0.35, y - r * 0.95, r * 0.38, r * 0.26, fill=P["white"], op=0.3)
-    write(spec["name"], w, h, b, (0.0, 0.0))
+    write(hills["name"], w, h, b, (0.0, 0.0))
 
 
 def bird():

@@ -77,11 +77,11 @@ def camera_children(ids):
         children=[holder])]
 
 
-def band(ids, name, spec, factor, foot_y, order):
+def band(ids, name, hills, factor, foot_y, order):
     return obj(ids.take(), name, components=[comp("ParallaxBand", {
-        "sprite": spec["name"], "sortingLayerName": "Background", "sortingOrder": order,
+        "sprite": hills["name"], "sortingLayerName": "Background", "sortingOrder": order,
         "factor": vec(*factor), "anchor": vec(0, foot_y), "cameraAnchor": vec(0, DRIVE_CAMERA_Y),
-        "fillBelow": rgba(spec["below"])})])
+        "fillBelow": rgba(hills["below"])})])
 
 
 def sky(ids):

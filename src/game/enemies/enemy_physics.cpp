@@ -45,14 +45,10 @@ void StickmanEnemyPhysicController::GetLimbCollisionDamage(const CollisionDamage
         return;
     }
     const float t = (b - T) / (M - T);
-    const float curve = collisionDamageParameters.colorLerpCurve.evaluate(t);
-    const engine::Color final = engine::Color::lerp(
-        collisionDamageParameters.normalLimbColor, collisionDamageParameters.maxDamageColor, curve);
-    const float in = std::clamp(1.0f - t, 0.3f, 2.0f) * 0.1f;
-    const float out = std::clamp(2.0f * t, 0.5f, 1.5f) * 0.6f;
+    const DamageEffectParameters::Flash flash = collisionDamageParameters.flashAt(t);
     const engine::Color start =
         limb.spriterender ? limb.spriterender->color() : limb.normalLimbColor;
-    if (limb.DamageColorAnimation(start, final, in, out)) {
+    if (limb.DamageColorAnimation(start, flash.color, flash.in, flash.out)) {
         ++flashes;
     }
     if (!isDisplaybones) {
@@ -60,7 +56,7 @@ void StickmanEnemyPhysicController::GetLimbCollisionDamage(const CollisionDamage
         if (bonesSprite) {
             bonesSprite->setColor({1, 1, 1, 1});
         }
-        startCoroutine(fadeBones(std::max(curve, 0.05f)));
+        startCoroutine(fadeBones(std::max(flash.curve, 0.05f)));
     }
 }
 

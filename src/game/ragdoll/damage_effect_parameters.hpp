@@ -13,6 +13,16 @@ struct DamageEffectParameters {
 
     static void reflect(engine::TypeBuilder& b);
 
+    // The flash of a contact `t` of the way from T to M: the curve's value, the tint, and how
+    // long it takes to come in and to fade out (harder blows come in faster and stay longer).
+    struct Flash {
+        float curve = 0.0f;
+        engine::Color color;
+        float in = 0.0f;
+        float out = 0.0f;
+    };
+    Flash flashAt(float t) const;
+
     float minCollisionDamageThreshold = 150.0f;
     float maxCollisionDamage = 1500.0f;
     engine::Color maxDamageColor{1.0f, 0.0f, 0.0f, 1.0f};

@@ -24,6 +24,15 @@ void DamageEffectParameters::reflect(engine::TypeBuilder& b) {
     b.field("colorLerpCurve", &DamageEffectParameters::colorLerpCurve);
 }
 
+DamageEffectParameters::Flash DamageEffectParameters::flashAt(float t) const {
+    Flash f;
+    f.curve = colorLerpCurve.evaluate(t);
+    f.color = engine::Color::lerp(normalLimbColor, maxDamageColor, f.curve);
+    f.in = std::clamp(1.0f - t, 0.3f, 2.0f) * 0.1f;
+    f.out = std::clamp(2.0f * t, 0.5f, 1.5f) * 0.6f;
+    return f;
+}
+
 void StickmanPhysicsController::reflect(engine::TypeBuilder& b) {
     b.field("bones", &StickmanPhysicsController::bones);
     b.field("fractureMark", &StickmanPhysicsController::fractureMark);
@@ -85,13 +94,9 @@ void StickmanPhysicsController::GetLimbCollisionDamage(const CollisionDamageArgs
         if (isFreeSkin) {
             const engine::Color start =
                 limb.spriteRenderer ? limb.spriteRenderer->color() : limb.normalLimbColor;
-            const float curve = collisionDamageParameters.colorLerpCurve.evaluate(t);
-            const engine::Color final =
-                engine::Color::lerp(collisionDamageParameters.normalLimbColor,
-                                    collisionDamageParameters.maxDamageColor, curve);
-            const float in = std::clamp(1.0f - t, 0.3f, 2.0f) * 0.1f;
-            const float out = std::clamp(2.0f * t, 0.5f, 1.5f) * 0.6f;
-            limb.DamageColorAnimation(start, final, in, out);
+            const DamageEffectParameters::Flash flash = collisionDamageParameters.flashAt(t);
+            const float curve = flash.curve;
+            limb.DamageColorAnimation(start, flash.color, flash.in, flash.out);
             if (!isDisPlaybones) {
                 isDisPlaybones = true;
                 startCoroutine(delaydisplaybones());

@@ -1,4 +1,11 @@
-"""Writes every sprite of assets/Sprites. Run: python3 gen_all.py"""
+"""Writes every sprite of assets/Sprites. Run: python3 gen_all.py
+
+A level's own art (ground, props, backdrop strips, map picture) lives in themes/lv<n>.py with a
+main() that writes it; each found there is run after the shared art."""
+import glob
+import importlib
+import os
+
 import gen_car
 import gen_finish
 import gen_garage
@@ -31,6 +38,9 @@ if __name__ == "__main__":
     gen_scenery.main()
     gen_skins.main()
     gen_parallax.main()
+    here = os.path.dirname(os.path.abspath(__file__))
+    for path in sorted(glob.glob(os.path.join(here, "themes", "lv*.py"))):
+        importlib.import_module("themes." + os.path.basename(path)[:-3]).main()
     print(car)
     for r in rows:
         print(r[:5])

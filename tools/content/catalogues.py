@@ -39,23 +39,24 @@ def generate(write):
             "isFree": False, "isHaveSpeciAllSkill": False, "bonusGoldPercent": 0,
             "icon": f"skin_{key}_icon", "Banner": f"skin_{key}_banner", "price": price,
             "Cpn": parts(f"skin_{key}_")}))
-    write("Resources/Maps/Missions/LV0.json", data_asset("MissionOnMapScriptObjectAble", {
-        "ID": "lv0",
-        "MissionMap": {"Mission1": "飞出 100 米", "Mission2": "飞出 150 米",
-                       "Mission3": "飞出 200 米", "MissionVal1": 10, "MissionVal2": 20,
-                       "MissionVal3": 30},
-        "ListMissionChild": [{}, {}, {}]}))
-    write("Resources/Maps/LV0.json", data_asset("MapsInfoScriptObjectAble", {
-        "IDMAP": "lv0", "ID": 0, "MapName": "新手坡道", "IsFree": True, "MapImage": "map_lv0",
-        "MapMission": "Maps/Missions/LV0", "Prices": 10000}))
+    import level_kit
+    for level in level_kit.levels():
+        write_map(write, level)
 
-    # The second map: locked until bought (or tried once for a video).
-    write("Resources/Maps/Missions/LV1.json", data_asset("MissionOnMapScriptObjectAble", {
-        "ID": "lv1",
-        "MissionMap": {"Mission1": "飞出 150 米", "Mission2": "飞出 220 米",
-                       "Mission3": "飞出 300 米", "MissionVal1": 20, "MissionVal2": 40,
-                       "MissionVal3": 60},
+
+def write_map(write, level):
+    """The map record and its missions: free maps open from the start, the others are bought
+    (or tried once for a video)."""
+    m, n = level.map, level.n
+    write(f"Resources/Maps/Missions/LV{n}.json", data_asset("MissionOnMapScriptObjectAble", {
+        "ID": level.map_id,
+        "MissionMap": {"Mission1": m.missions[0], "Mission2": m.missions[1],
+                       "Mission3": m.missions[2], "MissionVal1": m.vals[0],
+                       "MissionVal2": m.vals[1], "MissionVal3": m.vals[2]},
         "ListMissionChild": [{}, {}, {}]}))
-    write("Resources/Maps/LV1.json", data_asset("MapsInfoScriptObjectAble", {
-        "IDMAP": "lv1", "ID": 1, "MapName": "断崖飞跃", "IsFree": False, "MapImage": "map_lv0",
-        "LockImage": "ui_icon_lock", "MapMission": "Maps/Missions/LV1", "Prices": 2000}))
+    record = {"IDMAP": level.map_id, "ID": n, "MapName": m.name, "IsFree": m.free,
+              "MapImage": m.image or f"map_lv{n}"}
+    if not m.free:
+        record["LockImage"] = "ui_icon_lock"
+    record |= {"MapMission": f"Maps/Missions/LV{n}", "Prices": m.price}
+    write(f"Resources/Maps/LV{n}.json", data_asset("MapsInfoScriptObjectAble", record))

@@ -74,41 +74,55 @@ def bridge(ids, adjustable=True):
                components=comps, children=[art, wall, zone])
 
 
-def surface(x):
+def surface(x, pits=(PIT,)):
     """Ground height under x."""
-    return PIT[2] if PIT[0] <= x < PIT[1] else 0.0
+    for x0, x1, floor in pits:
+        if x0 <= x < x1:
+            return floor
+    return 0.0
 
 
-def ground(ids):
+def segments(pits, left=GROUND_LEFT, right=GROUND_RIGHT):
+    """The road as (x from, x to, top) pieces around the pits (sorted, inside the level)."""
+    out, x = [], left
+    for x0, x1, floor in sorted(pits):
+        out += [(x, x0, 0.0), (x0, x1, floor)]
+        x = x1
+    return out + [(x, right, 0.0)]
+
+
+def ground(ids, pits=(PIT,), tile="ground_tile", left=GROUND_LEFT, right=GROUND_RIGHT,
+           pit_shade=PIT_SHADE):
+    """The road with its pits (x from, x to, floor height): colliders, the tiled art and a shaded
+    back wall in each pit. Another level passes its own pits and ground tile sprite."""
     objs = []
-    # Colliders: the road in three pieces around the pit, its floor, and the level ends.
-    segments = [(GROUND_LEFT, PIT[0], 0.0), (PIT[0], PIT[1], PIT[2]), (PIT[1], GROUND_RIGHT, 0.0)]
-    for i, (x0, x1, top) in enumerate(segments):
+    # Colliders: the road in pieces around the pits, their floors, and the level ends.
+    for i, (x0, x1, top) in enumerate(segments(pits, left, right)):
         objs.append(obj(ids.take(), f"Ground{i}", layer=LAYER_GROUND, components=[
             box_between((x0, top - 30), (x1, top), friction=0.8)]))
-    for name, x in (("EndLeft", GROUND_LEFT - 0.5), ("EndRight", GROUND_RIGHT + 0.5)):
+    for name, x in (("EndLeft", left - 0.5), ("EndRight", right + 0.5)):
         objs.append(obj(ids.take(), name, (x, 20), layer=LAYER_GROUND,
                         components=[box((1, 60))]))
     # Art: the tile with its grass on the surface, then soil tiles stacked so that each one's
     # grass strip hides behind the tile above it.
     tiles = []
     sx = TILE_W / 2.0
-    x = GROUND_LEFT
-    while x < GROUND_RIGHT - 1e-6:
-        top = surface(x)
+    x = left
+    while x < right - 1e-6:
+        top = surface(x, pits)
         tiles.append(obj(ids.take(), "Tile", (x, top), scale=(sx * 1.02, 1),
-                         components=[sprite("ground_tile", "Default", -10)]))
+                         components=[sprite(tile, "Default", -10)]))
         # The grass band (with its scallops) is the top 0.235 of the tile: at y scale 4 it stays
         # inside the metre of the tile above.
         for k in range(5):
             tiles.append(obj(ids.take(), "Soil", (x, top - 0.02 - 3.0 * k), scale=(sx * 1.02, 4),
-                             components=[sprite("ground_tile", "Default", -11 - k)]))
+                             components=[sprite(tile, "Default", -11 - k)]))
         x += TILE_W
-    # The pit's back wall: the same earth in shade behind its floor and sides, its grass rim
+    # Each pit's back wall: the same earth in shade behind its floor and sides, its grass rim
     # level with the road, so that the hole shows earth instead of sky.
-    width, depth = PIT[1] - PIT[0], -PIT[2]
-    tiles.append(obj(ids.take(), "PitBack", (PIT[0], 0), scale=(width / 2.0, depth),
-                     components=[sprite("ground_tile", "Default", -16, PIT_SHADE)]))
+    for x0, x1, floor in pits:
+        tiles.append(obj(ids.take(), "PitBack", (x0, 0), scale=((x1 - x0) / 2.0, -floor),
+                         components=[sprite(tile, "Default", -16, pit_shade)]))
     objs.append(obj(ids.take(), "GroundArt", children=tiles))
     return objs
 
@@ -182,18 +196,18 @@ def obstacles(ids):
     return objs
 
 
-def camera(ids):
+def camera(ids, sky=SKY, clouds=None, cloud_sizes=None):
     start = (vehicles.START_X + 8.5, 5.0)
-    comps = [comp("Camera", {"orthographicSize": DRIVE_VIEW, "backgroundColor": vec(*SKY)})]
+    comps = [comp("Camera", {"orthographicSize": DRIVE_VIEW, "backgroundColor": vec(*sky)})]
     if has("ProCamera2D"):
         comps.append(comp("ProCamera2D", {"size": DRIVE_VIEW, "overallOffset": [8.5, 5],
                                             # Zooms keep their pace through slow motion.
                                             "ignoreTimeScale": True}))
     return obj(ids.take(), "Main Camera", (start[0], start[1]), tag="MainCamera",
-               components=comps, children=scenery.camera_children(ids))
+               components=comps, children=scenery.camera_children(ids, clouds, cloud_sizes))
 
 
-def managers(ids):
+def managers(ids, money_modifier=1):
     out = []
     comps = []
     if has("GameManager"):
@@ -203,7 +217,7 @@ def managers(ids):
                                            "PlayerPrefabMotor": "Prefabs/StickmanMotor",
                                            "ArrowPrefab": "Prefabs/Arrow"}))
     if has("RaceStatsManager"):
-        comps.append(comp("RaceStatsManager", {"levelMoneyModifier": 1}))
+        comps.append(comp("RaceStatsManager", {"levelMoneyModifier": money_modifier}))
     if comps:
         out.append(obj(ids.take(), "GameManager", components=comps))
     if has("InputManager"):
@@ -214,29 +228,8 @@ def managers(ids):
 
 
 def build():
-    ids = Ids()
-    run_managers = managers(ids)
-    cam = camera(ids)
-    cam["components"] += preview.cinematics(len(PREVIEW_STOPS))
-    objects = [cam] + run_managers + ground(ids) + [bridge(ids)] + obstacles(ids)
-    objects += preview.stops(ids, PREVIEW_STOPS)
-    objects.append(scenery.build(ids, GROUND_LEFT, GROUND_RIGHT))
-    if has("SimplePool"):
-        objects.append(effects.simple_pool(ids))
-    if has("Level0GoalManager"):
-        objects += mission_road.level_goal_objects(ids, "Level0GoalManager", "lv0_distance",
-                                                   "飞出100米")
-        objects.append(mission_road.lv0_missions(ids, BRIDGE_X))
-    gm_id = run_managers[0]["id"] if has("GameManager") else None
-    # The run screen, and the GUI manager that holds its panels.
-    screen, panel_ids = hud.canvas_and_panels(ids, gm_id)
-    objects += screen
-    if has("GUIManager"):
-        objects.append(hud.gui_manager(ids, panel_ids))
-    objects.append(music(ids, "music-level"))
-    # Last, so that it sets up after the run and its panels.
-    objects += preview.controller(ids)
-    return {"format": 1, "objects": objects}
+    import level_kit
+    return level_kit.build(level_kit.LV0)
 
 
 # "LV" + n sits at build index n + 3: restart, rate-us, the goal multiplier and the preview
@@ -263,10 +256,10 @@ def build_list():
 
 
 def generate(write):
-    write("Scenes/LV0.json", build())
-    # Until their levels are built: LV1 (a locked map) plays LV0's road, the later slots only
-    # hold their build index.
-    write("Scenes/LV1.json", build())
-    for name in LEVELS[2:]:
-        write(f"Scenes/{name}.json", placeholder_scene(name))
+    import level_kit
+    for n in range(LAST_LEVEL + 1):
+        level = level_kit.level(n)
+        name = f"LV{n}"
+        # A slot whose level is not built yet only holds its build index.
+        write(f"Scenes/{name}.json", level_kit.build(level) if level else placeholder_scene(name))
     write("Scenes/build.json", {"format": 1, "scenes": build_list()})

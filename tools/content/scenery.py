@@ -55,14 +55,16 @@ def clamp_box(size, scale):
             round((4.0 * scale * size[1] * margin + 2.0 * drift) / s_min, 3))
 
 
-def camera_children(ids):
-    """The cloud layer, for the main camera's children."""
+def camera_children(ids, items_list=None, sizes=None):
+    """The cloud layer, for the main camera's children: (sprite, scale, drift factor) items,
+    LV0's clouds and birds unless a level brings its own (with their sprites' sizes in m)."""
     if not has("CameraParallax"):
         return []
+    sizes = {**CLOUD_SIZES, **(sizes or {})}
     holder_id = ids.take()
     clouds, items = [], []
-    for name, scale, factor in CLOUDS:
-        size = CLOUD_SIZES[name]
+    for name, scale, factor in (CLOUDS if items_list is None else items_list):
+        size = sizes[name]
         cid = ids.take()
         bird = name == "bg_bird"
         # Birds fly nearer than the far hills (and drift faster): drawn in front of them.
@@ -84,23 +86,25 @@ def band(ids, name, hills, factor, foot_y, order):
         "fillBelow": rgba(hills["below"])})])
 
 
-def sky(ids):
-    stops = [{"height": h, "color": rgba(c)} for h, c in gen_parallax.SKY_STOPS]
+def sky(ids, sky_stops=None):
+    stops = [{"height": h, "color": rgba(c)}
+             for h, c in (sky_stops or gen_parallax.SKY_STOPS)]
     return obj(ids.take(), "Sky", components=[comp("ParallaxSky", {
         "sortingLayerName": "Background", "sortingOrder": ORDER_SKY, "stops": stops,
         "climb": 9, "cameraHeight": DRIVE_CAMERA_Y})])
 
 
-def build(ids, x_from=None, x_to=None, seed=None):
+def build(ids, x_from=None, x_to=None, seed=None, far=None, near=None, sky_stops=None):
     """The world-side layers (sky and hills); they cover the whole view wherever the camera
-    goes, so the level's extent does not matter."""
+    goes, so the level's extent does not matter. A level's theme may bring its own strips
+    (dicts like gen_parallax.FAR: "name", "below") and sky stops."""
     del x_from, x_to, seed
     if not has("ParallaxBand"):
         return obj(ids.take(), "Scenery")
     return obj(ids.take(), "Scenery", children=[
-        sky(ids),
-        band(ids, "HillsFar", gen_parallax.FAR, (0.16, 0.2), -0.5, ORDER_FAR),
-        band(ids, "HillsNear", gen_parallax.NEAR, (0.32, 0.36), -0.4, ORDER_NEAR)])
+        sky(ids, sky_stops),
+        band(ids, "HillsFar", far or gen_parallax.FAR, (0.16, 0.2), -0.5, ORDER_FAR),
+        band(ids, "HillsNear", near or gen_parallax.NEAR, (0.32, 0.36), -0.4, ORDER_NEAR)])
 
 
 TYPES = {"CameraParallax", "ParallaxBand", "ParallaxSky"}

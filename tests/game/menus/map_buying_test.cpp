@@ -29,7 +29,7 @@ protected:
         game::Economy::instance(engine_)->setMoney(gold);
         open("SelectMap");
     }
-    bool lv1Bought() { return engine_.prefs().getInt("Maps_断崖飞跃_lv1", 0) == 1; }
+    bool lv1Bought() { return engine_.prefs().getInt("Maps_木箱工地_lv1", 0) == 1; }
 };
 
 // The unlock and trial buttons start hidden; the very first selection must still reach them.
@@ -42,7 +42,7 @@ TEST_F(MapBuyingTest, FirstSelectionUnlocksWithEnoughGold) {
     EXPECT_TRUE(shown("BGBuyMap"));
     ASSERT_TRUE(click("BtnBuyMapOk"));
     frames(30);
-    EXPECT_EQ(money(), 3000);
+    EXPECT_EQ(money(), 4500);
     EXPECT_TRUE(lv1Bought());
     // The panel switches to play without a new selection.
     EXPECT_TRUE(shown("BtnMapPlay"));
@@ -51,7 +51,7 @@ TEST_F(MapBuyingTest, FirstSelectionUnlocksWithEnoughGold) {
 }
 
 TEST_F(MapBuyingTest, GoldAtThePriceBuysAndLeavesNothing) {
-    openWith(2000);
+    openWith(500);
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnUnLock"));
@@ -63,7 +63,7 @@ TEST_F(MapBuyingTest, GoldAtThePriceBuysAndLeavesNothing) {
 }
 
 TEST_F(MapBuyingTest, ShortGoldOpensTheNoticeWithTheMissingPortions) {
-    openWith(1999);
+    openWith(499);
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnUnLock"));
@@ -72,17 +72,17 @@ TEST_F(MapBuyingTest, ShortGoldOpensTheNoticeWithTheMissingPortions) {
     EXPECT_FALSE(shown("BGBuyMap"));
     EXPECT_TRUE(shown("Note"));
     EXPECT_EQ(textOf("textnumber"), "1");
-    EXPECT_EQ(money(), 1999);
+    EXPECT_EQ(money(), 499);
     EXPECT_FALSE(lv1Bought());
     // Earning the rest hides the note.
-    game::Economy::instance(engine_)->setMoney(2000);
+    game::Economy::instance(engine_)->setMoney(500);
     frames(1);
     EXPECT_FALSE(shown("Note"));
 }
 
 // The confirmation checks the gold again: gold spent meanwhile buys nothing.
 TEST_F(MapBuyingTest, ConfirmationRefusesWhenTheGoldWentMeanwhile) {
-    openWith(2500);
+    openWith(800);
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnUnLock"));

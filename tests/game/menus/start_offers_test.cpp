@@ -71,16 +71,16 @@ TEST_F(StartOffersTest, SwitchingToAMissingPanelKeepsTheStartScreen) {
     EXPECT_EQ(game::Constant::instance(engine_).states().size(), states + 2);
 }
 
-// The play button's dot: some locked map is affordable (LV1 costs 2000).
+// The play button's dot: some locked map is affordable (LV1 costs 500, the next 1000).
 TEST_F(StartOffersTest, PlayBadgeLightsWhileALockedMapIsAffordable) {
-    game::Economy::instance(engine_)->setMoney(1999);
+    game::Economy::instance(engine_)->setMoney(499);
     open("MainGamePlay");
     EXPECT_FALSE(shown("Note"));
-    game::Economy::instance(engine_)->setMoney(2000);
+    game::Economy::instance(engine_)->setMoney(500);
     frames(1);
     EXPECT_TRUE(shown("Note"));
-    engine_.prefs().setInt("Maps_断崖飞跃_lv1", 1);
-    game::Economy::instance(engine_)->setMoney(2001);
+    engine_.prefs().setInt("Maps_木箱工地_lv1", 1);
+    game::Economy::instance(engine_)->setMoney(999);
     frames(1);
     EXPECT_FALSE(shown("Note"));
 }

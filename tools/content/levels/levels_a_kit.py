@@ -1,0 +1,55 @@
+"""Building blocks shared by LV1-LV6: towers to stand mission objects on in the flight band,
+props placed from their templates, and the one place the themes name their art."""
+
+import os
+import sys
+
+from content_common import LAYER_DEFAULT, LAYER_GROUND, body, box, comp, obj, sprite, vec  # noqa: F401
+import level0
+import level_kit
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art"))
+
+PLAYER_MASK = (1 << 20) | (1 << 23)
+# The stickman leaves the wall at about (84, 6); an ordinary throw flies 20-40 m high over
+# x 110-160 and comes down past x 190.
+WALL_X = 83.5
+
+
+def at(ids, prefab, name, pos, scale=None):
+    """A placed template (Prefabs/...), optionally scaled."""
+    o = {"prefab": prefab, "id": ids.take(), "name": name, "position": vec(pos[0], pos[1], 0)}
+    if scale is not None:
+        o["scale"] = vec(scale[0], scale[1], 1)
+    return o
+
+
+def tower(ids, name, x, blocks, art, block_h=4.0, width=1.0):
+    """A static column of `blocks` blocks of `block_h` m standing on the road at x, drawn with a
+    1 x block_h m sprite; its top is at blocks * block_h."""
+    parts = [obj(ids.take(), "Block", (0, block_h / 2 + block_h * i), layer=LAYER_GROUND,
+                 scale=(width, 1) if width != 1.0 else None,
+                 components=[box((1, block_h), friction=0.6), sprite(art, "Default", -3)])
+             for i in range(blocks)]
+    return obj(ids.take(), name, (x, 0), layer=LAYER_GROUND, children=parts)
+
+
+def loose_box(ids, name, pos, art, size=1.0, mass=1.0, extra=None, order=1):
+    """A dynamic crate-like prop of side `size` m with its own sprite (and components)."""
+    scale = (size, size) if size != 1.0 else None
+    return obj(ids.take(), name, pos, scale=scale, layer=LAYER_DEFAULT, components=[
+        body(mass, linearDrag=0.05, angularDrag=0.2), box((0.96, 0.96), friction=0.6),
+        sprite(art, "Default", order)] + (extra or []))
+
+
+def static_prop(ids, name, pos, art, size, order=0, scale=None):
+    """A solid prop standing on the road (collider `size` m, centred on pos)."""
+    return obj(ids.take(), name, pos, scale=scale, layer=LAYER_GROUND, components=[
+        box(size, friction=0.6), sprite(art, "Default", order)])
+
+
+def theme(ground_tile, sky, sky_stops=None, far=None, near=None, pit_shade=None,
+          clouds=None, cloud_sizes=None, music="music-level"):
+    return level_kit.Theme(sky=sky, sky_stops=sky_stops, far=far, near=near,
+                           ground_tile=ground_tile, pit_shade=pit_shade or level0.PIT_SHADE,
+                           clouds=clouds, cloud_sizes=cloud_sizes, music=music)

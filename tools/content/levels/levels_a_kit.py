@@ -53,3 +53,19 @@ def theme(ground_tile, sky, sky_stops=None, far=None, near=None, pit_shade=None,
     return level_kit.Theme(sky=sky, sky_stops=sky_stops, far=far, near=near,
                            ground_tile=ground_tile, pit_shade=pit_shade or level0.PIT_SHADE,
                            clouds=clouds, cloud_sizes=cloud_sizes, music=music)
+
+
+def tnt(ids, pos, fuse=False, max_col=None, radius=None):
+    """A dynamite block built from the shared template, optionally more sensitive (`max_col`:
+    the blow that sets it off) or with a wider blast."""
+    import hazards
+    block = hazards.tnt(fuse)["objects"][0]
+    block["id"] = ids.take()
+    block["position"] = vec(pos[0], pos[1], 0)
+    for c in block["components"]:
+        if c["type"] in ("TNTScipts", "TNTTimeScript"):
+            if max_col is not None:
+                c["fields"]["MaxCol"] = max_col
+            if radius is not None:
+                c["fields"]["Radius"] = radius
+    return block

@@ -13,7 +13,7 @@ import level_kit
 from levels import levels_a_kit as kit
 from themes import lv1 as art
 
-PIT = (196.0, 210.0, -3.0)
+PIT = (195.0, 210.0, -3.0)
 # (x, scaffold blocks of 4 m, crates stacked on top, score): the near towers catch low throws
 # like LV0's pillars do.
 TOWERS = [(100.0, 2, 1, 10), (118.0, 4, 2, 20)]

@@ -37,7 +37,13 @@ void Jumper::push(const engine::Collision2D& collision) {
     }
     const engine::Vec2 d2 = engine::Vec2{Direc.x, Direc.y}.normalized();
     if (other->tag() == "Player") {
+        const engine::Time& clock = engine().time();
+        if (clock.frameCount() == lastPlayerFrame_ && clock.time() == lastPlayerTime_) {
+            return;
+        }
         if (PlayerController* ctrl = level_fx::playerController(engine())) {
+            lastPlayerFrame_ = clock.frameCount();
+            lastPlayerTime_ = clock.time();
             ++throws;
             ctrl->SetOffVelocity();
             ctrl->SetVerticalForce(std::sqrt(JumpPlatformBoots * 10.0f), {d2.x, d2.y, 0.0f});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/component.hpp"
 
@@ -24,6 +26,11 @@ public:
 
 private:
     void push(const engine::Collision2D& collision);
+    // The stickman is thrown once per physics step, however many of his limbs touch in it: the
+    // throw sets every limb's velocity, and a second one in the same step would add its force
+    // on top (several limbs landing together threw him hundreds of metres up, out of the level).
+    int64_t lastPlayerFrame_ = -1;
+    float lastPlayerTime_ = -1.0f;
 };
 
 // A body kicked every timeAddForce seconds at positionForce.

@@ -29,7 +29,8 @@ engine::Collision2D landingOf(engine::GameObject& pad, engine::GameObject& limb)
 class JumpPadTest : public RagdollTest {
 protected:
     game::Jumper& pad() {
-        engine::GameObject& go = box("JumpPad", {0.0f, 0.0f}, {3.0f, 0.3f}, ragdoll_test::kGroundLayer);
+        engine::GameObject& go =
+            box("JumpPad", {0.0f, 0.0f}, {3.0f, 0.3f}, ragdoll_test::kGroundLayer);
         engine::GameObject& target = engine_.createObject("Target", &go.transform());
         target.transform().setPosition({3.0f, 4.0f, 0.0f});
         auto& jumper = go.addComponent<game::Jumper>();

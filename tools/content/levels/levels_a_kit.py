@@ -69,3 +69,48 @@ def tnt(ids, pos, fuse=False, max_col=None, radius=None):
             if radius is not None:
                 c["fields"]["Radius"] = radius
     return block
+
+
+def instance(ids, doc, pos, scale=None, patch=None):
+    """A template's objects built inline (so that one placement can change a field): fresh ids
+    for every object, references renumbered, `patch(obj)` applied to each object."""
+    import copy
+    root = copy.deepcopy(doc["objects"][0])
+    renumber = {}
+
+    def walk(o, fn):
+        fn(o)
+        for c in o.get("children", []):
+            walk(c, fn)
+
+    walk(root, lambda o: renumber.setdefault(o["id"], ids.take()))
+
+    def fix(value):
+        if isinstance(value, dict):
+            if set(value) == {"ref"}:
+                raw = str(value["ref"])
+                head, _, tail = raw.partition(":")
+                new = renumber.get(int(head), int(head))
+                return {"ref": new if not tail else f"{new}:{tail}"}
+            return {k: fix(v) for k, v in value.items()}
+        if isinstance(value, list):
+            return [fix(v) for v in value]
+        return value
+
+    def apply(o):
+        o["id"] = renumber[o["id"]]
+        o["components"] = fix(o["components"])
+        if patch:
+            patch(o)
+
+    walk(root, apply)
+    root["position"] = vec(pos[0], pos[1], 0)
+    if scale is not None:
+        root["scale"] = vec(scale[0], scale[1], 1)
+    return root
+
+
+def set_field(o, type_name, **fields):
+    for c in o["components"]:
+        if c["type"] == type_name:
+            c["fields"].update(fields)

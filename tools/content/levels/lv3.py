@@ -54,7 +54,7 @@ def content(ids):
 
 LEVEL = level_kit.Level(
     n=3, map=level_kit.MapRecord("弹跳乐园", 1500, tuple(f"飞出 {m} 米" for m in art.BOARDS),
-                                 (15, 25, 40)),
+                                 (10, 15, 25)),
     content=content, goal_kind="Level0GoalManager", detectors=level_kit.distance_missions,
     goal_name="lv3_distance", preview_stops=[(x, 6.0) for x in BOARD_XS],
     money_modifier=1.15,

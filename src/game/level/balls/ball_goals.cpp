@@ -1,5 +1,7 @@
 #include "game/level/balls/ball_goals.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/data_error.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
@@ -30,9 +32,21 @@ void FootBall::onCollisionEnter(const engine::Collision2D& collision) {
     if (!rigi || !other || !PhysicsUtils::LayerIsInLayerMask(other->layer(), _LayerMask)) {
         return;
     }
+    const engine::Time& clock = engine().time();
+    if (clock.frameCount() == lastKickFrame_ && clock.time() == lastKickTime_) {
+        return;
+    }
+    const float sign = kickSign(transform().position().x, other->transform().position().x);
+    // A ball already flying that way at a kick's speed is not kicked faster: the limbs keep
+    // touching a ball they chase, and each kick added its speed to the last.
+    const float kickSpeed = Dame * engine::Time::kBaseFixedStep / std::max(rigi->mass(), 1e-3f);
+    if (sign * rigi->velocity().x >= kickSpeed) {
+        return;
+    }
+    lastKickFrame_ = clock.frameCount();
+    lastKickTime_ = clock.time();
     ++kicks;
     rigi->setGravityScale(Gravity);
-    const float sign = kickSign(transform().position().x, other->transform().position().x);
     rigi->addForce({sign * Dame, 0.0f});
 }
 

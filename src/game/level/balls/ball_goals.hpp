@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/anim/animator.hpp"
@@ -28,6 +29,13 @@ public:
     float Dame = 5000.0f;
     int _LayerMask = 0;
     int kicks = 0;
+
+private:
+    // One kick per physics step, and none while the ball already flies that way at a kick's
+    // speed: the kick is a force, and the stickman's limbs hitting together, or chasing the
+    // ball, each added theirs (balls flew out of the level).
+    int64_t lastKickFrame_ = -1;
+    float lastKickTime_ = -1.0f;
 };
 
 // The goal mouth: the first ball in scores and every ball is slowed by Rate.

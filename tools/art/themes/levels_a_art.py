@@ -43,7 +43,7 @@ def strip_dict(name, h, land):
     return {"name": name, "h": h, "land": land, "below": mix(land, P["ink"], FOLD)}
 
 
-def skyline(hills, blocks, seed, extra=None):
+def skyline(hills, blocks, seed, extra=None, windows=True):
     """A row of flat-topped shapes repeating every STRIP_W px: `blocks` (width, height) boxes
     placed left to right with gaps, windows in rows; `extra(b)` may add shapes (kept inside)."""
     w, h = STRIP_W, hills["h"]
@@ -56,7 +56,7 @@ def skyline(hills, blocks, seed, extra=None):
         top = h - bh
         b += rect(x, top, x + bw, h, 0, fill=hills["land"])
         b += rect(x, top, x + bw, top + 4, 0, fill="white", op=0.25)
-        for wy in range(int(top) + 14, h - 24, 22):
+        for wy in range(int(top) + 14, h - 24, 22) if windows else ():
             for wx in range(int(x) + 8, int(x + bw) - 12, 18):
                 b += rect(wx, wy, wx + 8, wy + 10, 1, fill="white", op=0.22)
         x += bw + rng.uniform(6, 30)

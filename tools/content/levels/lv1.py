@@ -116,7 +116,7 @@ LEVEL = level_kit.Level(
     n=1, map=level_kit.MapRecord("木箱工地", 500, ("撞飞 1 个金箱", "撞飞 2 个金箱", "撞飞 3 个金箱"),
                                  (10, 20, 30)),
     content=content, goal_kind="Level1GoalManager", goal_name="lv1_gold_crates",
-    preview_stops=[(108.0, 12.0), (140.0, 30.0), (185.0, 20.0)], pits=(PIT,),
+    preview_stops=[(108.0, 12.0), (142.0, 36.0), (185.0, 20.0)], pits=(PIT,),
     money_modifier=1.05,
     theme=kit.theme("lv1_ground", sky=(0.55, 0.74, 0.86, 1), sky_stops=art.SKY_STOPS,
                     far=art.FAR, near=art.NEAR, pit_shade=(0.66, 0.6, 0.52, 1)))

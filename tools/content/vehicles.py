@@ -361,6 +361,10 @@ def car_info(vid, vtype, description, stats, price, bonus, **tuning):
     return fields
 
 
+# Prices climb with what a vehicle pays per ordinary LV0 run (balance grid medians: starter
+# 325, SUV 286, bike 233, jeep 254, sports car 365, monster truck 366, tank 325, superbike 291,
+# big rig 395, dark car 430 gold), each 1.1-1.6 times the one before it, so the next one costs
+# 4-30 runs of the one before. Cheap ones that pay less than the starter are bought for their feel.
 VEHICLES = [
     # The free starter: the drawn pickup, plain and forgiving; the start screen drives it.
     Vehicle("Standart", art=PICKUP_ART, mass=60, wheel_mass=4, wheels=[(-90, -42), (92, -42)],
@@ -432,7 +436,7 @@ VEHICLES = [
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.5,
             damping=0.6, friction=1.15, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("supermotor", "SuperMotor", "赛道摩托，整流罩和更长的氮气。",
-                          (3, 7, 8, 9), 7000, 18, isMotor=True,
+                          (3, 7, 8, 9), 4000, 18, isMotor=True,
                           MaxFwdSpeed=-8000, AccelerationRate=3600, MaxMotorForce=125,
                           theAbilityToBreak=80, DameOffWall=45, DameNormal1=45,
                           DameNormal2=100, PlayerForce=3100, OffsetCam=[8.5, 4.5],
@@ -441,7 +445,7 @@ VEHICLES = [
     Vehicle("OptimusCar", art=RIG_ART, mass=120, wheel_mass=7, wheels=[(-90, -42), (92, -42)],
             frequency=5.0, damping=0.8, friction=1.2, com=(0, -0.3), skill="nitro",
             info=car_info("optimus", "OptimusCar", "重型卡车头，排气管冒着火星。", (9, 7, 9, 6),
-                          10000, 20, MaxFwdSpeed=-5000, AccelerationRate=2400,
+                          8000, 20, MaxFwdSpeed=-5000, AccelerationRate=2400,
                           MaxMotorForce=1100, theAbilityToBreak=130, DameOffWall=200,
                           DameNormal1=160, DameNormal2=320, PlayerForce=3000,
                           OffsetCam=[9, 5.5], **nitro(3, 6000, 2.0, 20))),
@@ -449,7 +453,7 @@ VEHICLES = [
     Vehicle("DarkCar", sx=1.08, art=DARK_ART, mass=48, wheel_mass=3,
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.5, damping=0.8,
             friction=1.15, skill="nitro", com=(0.3, -0.4),
-            info=car_info("darkcar", "DarkCar", "暗夜跑车，最快也最脆。", (4, 5, 9, 9), 15000, 25,
+            info=car_info("darkcar", "DarkCar", "暗夜跑车，最快也最脆。", (4, 5, 9, 9), 12000, 25,
                           MaxFwdSpeed=-8000, AccelerationRate=4000,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=150,
                           DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=3100,

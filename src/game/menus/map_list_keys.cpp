@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_scroll_rect.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/ads/reward_offers.hpp"
 #include "game/menus/bg_select_maps_info.hpp"
 #include "game/menus/ui_bg_select.hpp"
 #include "game/menus/ui_btn_select_map.hpp"
@@ -56,25 +57,15 @@ float MapListKeys::scrolledTo(float offset, float top, float height, float viewH
 }
 
 void MapListKeys::update() {
+    if (!list) {
+        return;
+    }
     if (!outlined_) {
         outlineShownMap();
     }
     const engine::VirtualButtons& in = engine().input();
-    UIBGSelect* screen = UIBGSelect::instance(engine());
-    const bool panelOpen =
-        screen && (open(screen->BGBuyMap) || open(screen->BGNotEnough) || open(screen->LoaddingPn));
-    if (in.downThisFrame(kEnter) || in.downThisFrame(kPadEnter)) {
-        confirm();
-        return;
-    }
-    if (in.downThisFrame(kBack)) {
-        cancel();
-        return;
-    }
-    if (panelOpen || !list) {
-        return;
-    }
-    const int count = static_cast<int>(list->ListPref.size());
+    const bool enter = in.downThisFrame(kEnter) || in.downThisFrame(kPadEnter);
+    const bool back = in.downThisFrame(kBack);
     int step = 0;
     if (in.downThisFrame(kLeft)) {
         step = -1;
@@ -85,13 +76,43 @@ void MapListKeys::update() {
     } else if (in.downThisFrame(kDown)) {
         step = columns();
     }
-    if (step != 0) {
-        select(stepped(selected(), step, count));
+    if (!enter && !back && step == 0) {
+        return;
     }
+    // The gold offer is a panel of its own over the whole screen: only Escape reaches it.
+    if (offerOpen()) {
+        if (back) {
+            engine::UiSystem::of(engine()).clickByName("BtnAddMoneyClose");
+        }
+        return;
+    }
+    if (enter) {
+        confirm();
+        return;
+    }
+    if (back) {
+        cancel();
+        return;
+    }
+    UIBGSelect* screen = UIBGSelect::instance(engine());
+    if (screen &&
+        (open(screen->BGBuyMap) || open(screen->BGNotEnough) || open(screen->LoaddingPn))) {
+        return;
+    }
+    select(stepped(selected(), step, static_cast<int>(list->ListPref.size())));
+}
+
+bool MapListKeys::offerOpen() const {
+    for (const auto& o : engine().objects()) {
+        if (o->alive() && o->name() == AddMoney::kPanelName && o->activeInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MapListKeys::outlineShownMap() {
-    if (!list || list->ListPref.empty()) {
+    if (list->ListPref.empty()) {
         return;  // the tiles are made when the list starts
     }
     outlined_ = true;

@@ -40,6 +40,7 @@ public:
 
 private:
     void outlineShownMap();
+    bool offerOpen() const;
     int selected() const;
     int columns() const;
     void select(int index);

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/ads/reward_offers.hpp"
 #include "game/core/economy.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/core/maps_info_script_object_able.hpp"
@@ -198,6 +199,25 @@ TEST_F(MapGridTest, EscapeClosesThePanelFirstThenGoesBack) {
     tapKey("key:Escape");
     EXPECT_EQ(currentLevel(), "MainGamePlay");
     EXPECT_TRUE(reach("Loading"));
+}
+
+// The gold offer covers the screen: the keys must not play or buy through it.
+TEST_F(MapGridTest, KeysLeaveTheMapsAloneWhileTheGoldOfferIsOpen) {
+    openWithTwentyMaps(1000);
+    ASSERT_TRUE(click("BtnAddMoney"));
+    frames(2);
+    ASSERT_NE(named(game::AddMoney::kPanelName), nullptr);
+    tapKey("key:Right");
+    tapKey("key:Return");
+    EXPECT_EQ(selectedId(), 0);
+    EXPECT_NE(currentLevel(), "LV0");
+    tapKey("key:Escape");
+    frames(30);
+    engine::GameObject* offer = named(game::AddMoney::kPanelName);
+    EXPECT_TRUE(!offer || !offer->activeInHierarchy());
+    EXPECT_NE(currentLevel(), "MainGamePlay");
+    tapKey("key:Return");
+    EXPECT_EQ(currentLevel(), "LV0");
 }
 
 TEST_F(MapGridTest, DraggingScrollsWithoutPressingTheTileUnderTheFinger) {

@@ -219,10 +219,13 @@ def build_menu():
 
 # A grid cell of the map screen; the picture keeps the 16:9 of the map sprites.
 TILE_SIZE = (196, 158)
-TILE_COLUMNS = 3
 TILE_SPACING = (12, 12)
 TILE_PADDING = 12
 HEADER_HEIGHT = 128  # the bar behind the title, back and gold
+# The tile view's distance from the left edge and from the right one (the map panel's side).
+VIEW_LEFT = 28
+PANEL_MARGIN, PANEL_WIDTH = 36, 560  # the selected map's panel, from the right edge
+VIEW_RIGHT = PANEL_MARGIN + PANEL_WIDTH + 20
 
 
 def map_tile():
@@ -341,7 +344,8 @@ def map_panel(ids, screen_id, panel_id):
     trial["active"] = False
     if has("btnFreeTrial"):
         trial["components"].append(comp("btnFreeTrial", {"MyButton": ref(trial_id, "UIButton")}))
-    comps = [rect((-36, -30), (560, 440), (1, 0.5), (1, 0.5)), image("ui_panel", WHITE)]
+    comps = [rect((-PANEL_MARGIN, -30), (PANEL_WIDTH, 440), (1, 0.5), (1, 0.5)),
+             image("ui_panel", WHITE)]
     if has("BGSelectMapsInfo"):
         fields = {"MyMapInfo": FIRST_MAP}
         for i in range(3):
@@ -464,11 +468,10 @@ def map_canvas(ids):
     # The view runs from the top of the screen to the bottom and its tiles slide under the
     # header bar: the mask stops pointers outside the view, but a tile across an edge is drawn
     # whole, so the edges must be the screen's or hidden under the bar.
-    width = TILE_COLUMNS * TILE_SIZE[0] + (TILE_COLUMNS - 1) * TILE_SPACING[0] + 2 * TILE_PADDING
     map_list = obj(list_id, "MapList", layer=UI_LAYER, components=[
-        rect((0, 0), (width, 720), (0.5, 1), (0.5, 1)),
+        rect((0, 0), (0, 720), (0, 1), (0.5, 1), amax=(1, 1)),
         comp("UILayoutGroup", {"direction": "grid", "cellSize": list(TILE_SIZE),
-                               "cellSpacing": list(TILE_SPACING), "columns": TILE_COLUMNS,
+                               "cellSpacing": list(TILE_SPACING), "columns": 0,
                                "childAlignment": "upperCenter",
                                "paddingTop": HEADER_HEIGHT + TILE_PADDING,
                                "paddingBottom": 2 * TILE_PADDING, "paddingLeft": TILE_PADDING,
@@ -477,7 +480,10 @@ def map_canvas(ids):
         map_list["components"].append(comp("UISelectMapController",
                                            {"PrefSelect": TILE_TEMPLATE}))
     # Dragged with the mouse or a finger, and moved by the arrow keys.
-    view_comps = [rect((28, 0), (width, 0), (0, 0), (0, 0.5), amax=(0, 1)),
+    # The view fills the screen's left part up to the map panel: three columns at 16:9, two
+    # on a 4:3 screen, where the canvas is narrower.
+    view_comps = [rect((VIEW_LEFT, 0), (-(VIEW_LEFT + VIEW_RIGHT), 0), (0, 0), (0, 0.5),
+                       amax=(1, 1)),
                   image("ui_panel", (1, 1, 1, 0.45), raycast=True),
                   comp("UIScrollRect", {"content": ref(list_id, "UIRect"),
                                         "viewport": ref(view_id, "UIRect")}),

@@ -66,6 +66,14 @@ void MapListKeys::update() {
     const engine::VirtualButtons& in = engine().input();
     const bool enter = in.downThisFrame(kEnter) || in.downThisFrame(kPadEnter);
     const bool back = in.downThisFrame(kBack);
+    const bool moved = in.downThisFrame(kLeft) || in.downThisFrame(kRight) ||
+                       in.downThisFrame(kUp) || in.downThisFrame(kDown);
+    if (!enter && !back && !moved) {
+        return;
+    }
+    // The grid's columns and the view's size come from the layout, which nothing may have run
+    // yet (no pointer, no drawing).
+    engine::UiSystem::of(engine()).layout();
     int step = 0;
     if (in.downThisFrame(kLeft)) {
         step = -1;
@@ -75,9 +83,6 @@ void MapListKeys::update() {
         step = -columns();
     } else if (in.downThisFrame(kDown)) {
         step = columns();
-    }
-    if (!enter && !back && step == 0) {
-        return;
     }
     // The gold offer is a panel of its own over the whole screen: only Escape reaches it.
     if (offerOpen()) {

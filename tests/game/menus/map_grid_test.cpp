@@ -143,7 +143,8 @@ TEST_F(MapGridTest, ArrowsWalkTheGridAndScrollTheSelectionIntoView) {
         int id;
     };
     // Three tiles a row; the walk stops at the ends of the list.
-    for (const Step s : {Step{"key:Right", 1, 1}, Step{"key:Down", 1, 4}, Step{"key:Down", 5, 19},
+    // The first key comes before anything has laid out the screen (no pointer, no drawing).
+    for (const Step s : {Step{"key:Down", 1, 3}, Step{"key:Right", 1, 4}, Step{"key:Down", 5, 19},
                          Step{"key:Down", 1, 19}, Step{"key:Right", 1, 19}, Step{"key:Left", 1, 18},
                          Step{"key:Up", 2, 12}, Step{"key:Up", 10, 0}, Step{"key:Left", 1, 0}}) {
         for (int i = 0; i < s.times; ++i) {
@@ -199,6 +200,25 @@ TEST_F(MapGridTest, EscapeClosesThePanelFirstThenGoesBack) {
     tapKey("key:Escape");
     EXPECT_EQ(currentLevel(), "MainGamePlay");
     EXPECT_TRUE(reach("Loading"));
+}
+
+// A 4:3 screen gives a narrower canvas: the grid drops to two columns and stays clear of the
+// map panel.
+TEST_F(MapGridTest, NarrowScreenKeepsTheGridBesideThePanel) {
+    openWithTwentyMaps(1000);
+    auto& ui = engine::UiSystem::of(engine_);
+    ui.setScreenSize({1024, 768});
+    ui.layout();
+    const engine::ScreenRect& view = named("MapView")->getComponent<engine::UIRect>()->screenRect();
+    const engine::ScreenRect& panel =
+        named("BGSelectMapsInfo")->getComponent<engine::UIRect>()->screenRect();
+    EXPECT_LT(view.x + view.w, panel.x);
+    const engine::ScreenRect& last =
+        named("MapTile_1")->getComponent<engine::UIRect>()->screenRect();
+    EXPECT_LE(last.x + last.w, view.x + view.w);
+    tapKey("key:Down");
+    EXPECT_EQ(selectedId(), 2);
+    EXPECT_TRUE(inView(2));
 }
 
 // The gold offer covers the screen: the keys must not play or buy through it.

@@ -18,7 +18,7 @@ import scenery
 TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelectMapController",
          "UIBtnSelectMap", "BGSelectMapsInfo", "UIBtnMapPlay", "UIHUDStartScene", "OtherPP",
          "UINote", "btnUnlockMap", "UIBGBuyMap", "UISelectMapCheckBuyMap", "UINoteCheckBuymap",
-         "btnFreeTrial", "UIWatchVideoEnoughtpn", "AddMoney"}
+         "btnFreeTrial", "UIWatchVideoEnoughtpn", "AddMoney", "MapListKeys"}
 
 TILE_TEMPLATE = "Prefabs/MapTile"
 FIRST_MAP = "Maps/LV0"
@@ -217,46 +217,64 @@ def build_menu():
 
 # --- the map tile ------------------------------------------------------------------------
 
+# A grid cell of the map screen; the picture keeps the 16:9 of the map sprites.
+TILE_SIZE = (196, 158)
+TILE_SPACING = (12, 12)
+TILE_PADDING = 12
+HEADER_HEIGHT = 128  # the bar behind the title, back and gold
+# The tile view's distance from the left edge and from the right one (the map panel's side).
+VIEW_LEFT = 28
+PANEL_MARGIN, PANEL_WIDTH = 36, 560  # the selected map's panel, from the right edge
+VIEW_RIGHT = PANEL_MARGIN + PANEL_WIDTH + 20
+
+
 def map_tile():
     ids = Ids()
     root_id = ids.take()
-    name_id, number_id, picture_id, lock_id, lock_icon_id, outline_id = (ids.take()
-                                                                        for _ in range(6))
+    name_id, number_id, picture_id, lock_id, lock_icon_id, outline_id, price_id = (
+        ids.take() for _ in range(7))
     outline = obj(outline_id, "Outline", layer=UI_LAYER, components=[
-        stretch(-8), image("ui_button", GOLD)])
+        stretch(-7), image("ui_button", GOLD)])
     frame = obj(ids.take(), "Frame", layer=UI_LAYER, components=[
         stretch(), image("ui_button", WHITE)])
     picture = obj(picture_id, "BGMap", layer=UI_LAYER, components=[
-        rect((0, -14), (272, 153), (0.5, 1), (0.5, 1)), image("map_lv0")])
+        rect((0, -8), (178, 100), (0.5, 1), (0.5, 1)), image("map_lv0")])
     number = obj(ids.take(), "Badge", layer=UI_LAYER, components=[
-        rect((22, -18), (56, 56), (0, 1)), image("ui_button_round", RED)],
+        rect((2, 6), (46, 46), (0, 1), (0, 1)), image("ui_button_round", RED)],
         children=[obj(number_id, "UINumberName", layer=UI_LAYER, components=[
-            stretch(), text("1", 30)])])
+            stretch(), text("1", 24)])])
     name = obj(name_id, "UIMapName", layer=UI_LAYER, components=[
-        rect((0, 10), (272, 40), (0.5, 0), (0.5, 0)), text("", 30, color=INK, outline=False)])
+        rect((0, 8), (186, 40), (0.5, 0), (0.5, 0)), text("", 26, color=INK, outline=False)])
     lock = obj(lock_id, "BGLock", layer=UI_LAYER, active=False, components=[
         stretch(), image("ui_button", SHADE)],
-        children=[map_lock(ids, lock_icon_id)])
-    comps = [rect((0, 0), (300, 224)), image("ui_button", MIST, raycast=True), button()]
+        children=[map_lock(ids, lock_icon_id, price_id)])
+    comps = [rect((0, 0), TILE_SIZE), image("ui_button", MIST, raycast=True), button()]
     if has("UIBtnSelectMap"):
         comps.append(comp("UIBtnSelectMap", {
             "UIMapName": ref(name_id, "UIText"), "UINumberName": ref(number_id, "UIText"),
             "BGMap": ref(picture_id, "UIImage"), "BGLock": ref(lock_id),
             "ImgLock": ref(lock_icon_id, "UIImage"), "Outline": ref(outline_id, "UIImage"),
-            "MyButton": ref(root_id, "UIButton")}))
+            "MyButton": ref(root_id, "UIButton"), "UIPrice": ref(price_id, "UIText")}))
     root = obj(root_id, "MapTile", layer=UI_LAYER, components=comps,
-               children=[outline, frame, picture, number, name, lock])
+               children=[outline, frame, picture, name, lock, number])
     return template(root)
 
 
-def map_lock(ids, icon_id):
-    """The padlock of a locked tile; it wiggles while the gold would open it."""
-    comps = [rect((0, 14), (88, 88)), image("ui_icon_lock"),
+def map_lock(ids, icon_id, price_id):
+    """The padlock of a locked tile over its price; it wiggles while the gold would open it."""
+    comps = [rect((0, 28), (64, 64)), image("ui_icon_lock"),
              comp("Animator", {"controller": "Anim/MapLock"})]
     if has("UISelectMapCheckBuyMap"):
         comps.append(comp("UISelectMapCheckBuyMap", {"imglock": ref(icon_id),
                                                      "anim": ref(icon_id, "Animator")}))
-    price = label(ids, "LockHint", "解锁", 26, (0, -58), (160, 36), shadow=True)
+    price = obj(ids.take(), "Price", layer=UI_LAYER, components=[
+        rect((0, -46), (150, 38), (0.5, 0.5), (0.5, 0.5)), image("ui_button", CHARCOAL)],
+        children=[
+            obj(ids.take(), "Coin", layer=UI_LAYER, components=[
+                rect((6, 0), (30, 30), (0, 0.5), (0, 0.5)), image("ui_coin")]),
+            obj(price_id, "UIPrice", layer=UI_LAYER, components=[
+                rect((-10, 0), (104, 36), (1, 0.5), (1, 0.5)),
+                text("", 26, color=GOLD, align="middleRight")])])
     return obj(icon_id, "ImgLock", layer=UI_LAYER, components=comps, children=[price])
 
 
@@ -280,8 +298,7 @@ def mission_row(ids, index, y):
     return row, text_id, reward_id
 
 
-def map_panel(ids, screen_id):
-    panel_id = ids.take()
+def map_panel(ids, screen_id, panel_id):
     name_id, level_id, gold_id = ids.take(), ids.take(), ids.take()
     play_id, unlock_id, trial_id = ids.take(), ids.take(), ids.take()
     header = obj(ids.take(), "Header", layer=UI_LAYER, components=[
@@ -327,7 +344,8 @@ def map_panel(ids, screen_id):
     trial["active"] = False
     if has("btnFreeTrial"):
         trial["components"].append(comp("btnFreeTrial", {"MyButton": ref(trial_id, "UIButton")}))
-    comps = [rect((-36, -30), (560, 440), (1, 0.5), (1, 0.5)), image("ui_panel", WHITE)]
+    comps = [rect((-PANEL_MARGIN, -30), (PANEL_WIDTH, 440), (1, 0.5), (1, 0.5)),
+             image("ui_panel", WHITE)]
     if has("BGSelectMapsInfo"):
         fields = {"MyMapInfo": FIRST_MAP}
         for i in range(3):
@@ -446,21 +464,42 @@ def map_canvas(ids):
     back_bindings = [call(screen_id, "back")] if has("UIBGSelect") else []
     back = wide_button(ids, "BtnBack", "返回", SKY, (28, -26), 0.9, back_bindings, anchor=(0, 1),
                        pivot=(0, 1), icon="ui_icon_back", font=36)
-    list_id, view_id = ids.take(), ids.take()
+    list_id, view_id, panel_id = ids.take(), ids.take(), ids.take()
+    # The view runs from the top of the screen to the bottom and its tiles slide under the
+    # header bar: the mask stops pointers outside the view, but a tile across an edge is drawn
+    # whole, so the edges must be the screen's or hidden under the bar.
     map_list = obj(list_id, "MapList", layer=UI_LAYER, components=[
-        rect((0, 0), (336, 470), (0.5, 1), (0.5, 1)),
-        comp("UILayoutGroup", {"direction": "vertical", "spacing": 24,
-                               "childAlignment": "upperCenter", "paddingTop": 24,
-                               "paddingBottom": 24, "fitContent": True})])
+        rect((0, 0), (0, 720), (0, 1), (0.5, 1), amax=(1, 1)),
+        comp("UILayoutGroup", {"direction": "grid", "cellSize": list(TILE_SIZE),
+                               "cellSpacing": list(TILE_SPACING), "columns": 0,
+                               "childAlignment": "upperCenter",
+                               "paddingTop": HEADER_HEIGHT + TILE_PADDING,
+                               "paddingBottom": 2 * TILE_PADDING, "paddingLeft": TILE_PADDING,
+                               "paddingRight": TILE_PADDING, "fitContent": True})])
     if has("UISelectMapController"):
         map_list["components"].append(comp("UISelectMapController",
                                            {"PrefSelect": TILE_TEMPLATE}))
-    # Scrolled (and cut at its edges) once the maps outgrow the screen.
-    tiles = obj(view_id, "MapView", layer=UI_LAYER, components=[
-        rect((48, -44), (336, 470), (0, 0.5), (0, 0.5)),
-        comp("UIScrollRect", {"content": ref(list_id, "UIRect"),
-                              "viewport": ref(view_id, "UIRect")}),
-        comp("UIRectMask", {})], children=[map_list])
+    # Dragged with the mouse or a finger, and moved by the arrow keys.
+    # The view fills the screen's left part up to the map panel: three columns at 16:9, two
+    # on a 4:3 screen, where the canvas is narrower.
+    view_comps = [rect((VIEW_LEFT, 0), (-(VIEW_LEFT + VIEW_RIGHT), 0), (0, 0), (0, 0.5),
+                       amax=(1, 1)),
+                  image("ui_panel", (1, 1, 1, 0.45), raycast=True),
+                  comp("UIScrollRect", {"content": ref(list_id, "UIRect"),
+                                        "viewport": ref(view_id, "UIRect")}),
+                  comp("UIRectMask", {})]
+    if has("MapListKeys"):
+        view_comps.append(comp("MapListKeys", {"list": ref(list_id, "UISelectMapController"),
+                                               "scroll": ref(view_id, "UIScrollRect"),
+                                               "panel": ref(panel_id, "BGSelectMapsInfo"),
+                                               "topInset": HEADER_HEIGHT}))
+    tiles = obj(view_id, "MapView", layer=UI_LAYER, components=view_comps, children=[map_list])
+    bar = obj(ids.take(), "HeaderBar", layer=UI_LAYER, components=[
+        rect((0, 0), (0, HEADER_HEIGHT), (0, 1), (0.5, 1), amax=(1, 1)),
+        plain(SKY, raycast=True)], children=[
+        obj(ids.take(), "Edge", layer=UI_LAYER, components=[
+            rect((0, 0), (0, 4), (0, 0), (0.5, 0), amax=(1, 0)), plain(WHITE)])])
+    panel = map_panel(ids, screen_id, panel_id)
     loading = loading_panel(ids)
     buy, not_enough = buy_map_panel(ids, screen_id), not_enough_panel(ids, screen_id)
     comps = [stretch()]
@@ -474,7 +513,7 @@ def map_canvas(ids):
     if has("UIBGGoldpn"):
         gold["components"].append(comp("UIBGGoldpn", {"Anim": ref(gold["id"], "Animator")}))
     screen = obj(screen_id, "BGSelect", layer=UI_LAYER, components=comps, children=[
-        title, back, gold, tiles, map_panel(ids, screen_id), buy, not_enough, loading])
+        tiles, bar, title, back, gold, panel, buy, not_enough, loading])
     return canvas(ids, [screen])
 
 

@@ -18,6 +18,8 @@ START_X = 20.0
 
 # Body outline of the pickup (art pixels from the body pivot), counter-clockwise: the lower
 # body up to the door line with a footwell between x -40 and 48, the bed rail and the hood.
+# Hits walls and the road but neither the vehicle nor the stickman.
+LAYER_VEHICLE_SPECIAL = 13
 PICKUP_OUTLINE = [(-154, -36), (152, -36), (152, 24), (60, 24), (60, 12), (48, 12), (48, -30),
                   (-40, -30), (-40, 12), (-50, 12), (-50, 20), (-154, 20)]
 
@@ -59,6 +61,9 @@ class Vehicle:
         self.art = kw["art"]
         self.decals = kw.get("decals", [])     # extra sprites on the body: (name, order)
         self.skill = kw.get("skill")           # "nitro", "cannon" or None
+        # Top of the seat zone, px: leaving it before the wall means the stickman is not thrown
+        # there, so a vehicle that hops on soft springs needs room above the seat.
+        self.seat_zone_top = kw.get("seat_zone_top", 140)
 
 
 class Art:
@@ -177,7 +182,7 @@ def car_template(v):
                         components=[box_between(px(sxp(v, (62, 24))), px(sxp(v, (68, 50))))]))
     # Seat zones: leaving "OUTCAR" is leaving the vehicle; "CheckOutCar" a little later.
     children.append(obj(ids.take(), "OUTCAR", tag="OUTCAR", layer=LAYER_VEHICLE, components=[
-        box_between(px(sxp(v, (-60, -20))), px(sxp(v, (70, 140))), trigger=True)]))
+        box_between(px(sxp(v, (-60, -20))), px(sxp(v, (70, v.seat_zone_top))), trigger=True)]))
     children.append(obj(ids.take(), "CheckOutCar", tag="CheckOutCar", layer=LAYER_VEHICLE,
                         components=[box_between(px(sxp(v, (-140, -40))), px(sxp(v, (150, 200))),
                                                 trigger=True)]))
@@ -209,10 +214,13 @@ def bike_template(v):
         body(v.mass, angularDrag=0.5),
         # Frame under the seat, kept behind the rider's shins.
         polygon([(-0.85, -0.15), (-0.2, -0.15), (-0.2, 0.0), (-0.85, 0.04)], friction=0.5),
-        box_between((0.56, -0.30), (0.70, 0.48), friction=0.5),
-        # Fairing ahead of the front wheel: the body, not the tyre, meets the wall first.
-        box_between((0.70, -0.05), (1.08, 0.40), friction=0.5),
     ]
+    # Fork and fairing ahead of the front wheel: the body, not the tyre, meets the wall first.
+    # They stand right in front of the rider's knees; on this layer the rider thrown at the
+    # wall passes through them instead of being stopped dead by his own fork.
+    children.append(obj(ids.take(), "Fork", layer=LAYER_VEHICLE_SPECIAL, components=[
+        box_between((0.56, -0.30), (0.70, 0.48), friction=0.5),
+        box_between((0.70, -0.05), (1.08, 0.40), friction=0.5)]))
     children.append(obj(ids.take(), "BodySprite", (0, 0),
                         components=[sprite(v.art.body, "Default", 0)]))
     com_id = ids.take()
@@ -353,6 +361,10 @@ def car_info(vid, vtype, description, stats, price, bonus, **tuning):
     return fields
 
 
+# Prices climb with what a vehicle pays per ordinary LV0 run (balance grid medians: starter
+# 325, SUV 286, bike 233, jeep 254, sports car 365, monster truck 366, tank 325, superbike 291,
+# big rig 395, dark car 430 gold), each 1.1-1.6 times the one before it, so the next one costs
+# 4-30 runs of the one before. Cheap ones that pay less than the starter are bought for their feel.
 VEHICLES = [
     # The free starter: the drawn pickup, plain and forgiving; the start screen drives it.
     Vehicle("Standart", art=PICKUP_ART, mass=60, wheel_mass=4, wheels=[(-90, -42), (92, -42)],
@@ -368,8 +380,8 @@ VEHICLES = [
             frequency=3.5, damping=0.6,
             info=car_info("suv", "SUV", "越野旅行车，车顶还绑着行李箱。", (5, 6, 5, 4), 1200, 3,
                           MaxFwdSpeed=-5200, AccelerationRate=2600,
-                          MaxMotorForce=540, theAbilityToBreak=160, DameOffWall=80,
-                          DameNormal1=80, DameNormal2=160, PlayerForce=2100,
+                          MaxMotorForce=540, theAbilityToBreak=120, DameOffWall=80,
+                          DameNormal1=80, DameNormal2=160, PlayerForce=2900,
                           OffsetCam=[8.5, 5])),
     # Sports car: long, low, light, stiff springs and a fast motor; nitro.
     Vehicle("SportCar", sx=1.08, art=SPORT_ART, mass=45, wheel_mass=3,
@@ -379,7 +391,7 @@ VEHICLES = [
                           (3, 3, 7, 9), 2500, 10, MaxFwdSpeed=-7000,
                           AccelerationRate=3600,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=140,
-                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2200,
+                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=3000,
                           OffsetCam=[10, 5], **nitro(2, 9000, 1.5, 25))),
     # Tank: heavy, four small wheels always driven, slow to build speed; a cannon.
     Vehicle("Tank", sx=1.05, art=TANK_ART, mass=150, wheel_mass=8,
@@ -389,61 +401,62 @@ VEHICLES = [
                           5000, 15, isTank=True, isHaveSpecialSkill=True,
                           timeCownDownSpecialSkill=5, MaxFwdSpeed=-3600,
                           AccelerationRate=1600, DecelerationRate=-3000, MaxMotorForce=900,
-                          theAbilityToBreak=400, DameOffWall=150, DameNormal1=120,
-                          DameNormal2=260, NumberBullet=2, PlayerForce=2400,
+                          theAbilityToBreak=95, DameOffWall=150, DameNormal1=120,
+                          DameNormal2=260, NumberBullet=2, PlayerForce=2900,
                           OffsetCam=[8.5, 5.5])),
     Vehicle("MotorBike", art=BIKE_ART, mass=22, wheel_mass=2.5,
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.0,
             damping=0.6, friction=1.1, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("motorbike", "MotorBike", "两个轮子没有门：你最先飞出去。",
                           (2, 6, 5, 8), 1500, 5, isMotor=True, MaxFwdSpeed=-6400,
-                          AccelerationRate=3000, MaxMotorForce=110, theAbilityToBreak=90,
-                          DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=2400,
+                          AccelerationRate=3000, MaxMotorForce=110, theAbilityToBreak=75,
+                          DameOffWall=40, DameNormal1=40, DameNormal2=90, PlayerForce=2900,
                           OffsetCam=[8, 4.5], **nitro(2, 7500, 1.5, 20))),
     # Jeep: grippy tyres on long, soft springs; a spare wheel on the bed.
     Vehicle("JeepCar", art=JEEP_ART, mass=70, wheel_mass=5, wheels=[(-90, -42), (92, -42)],
             wheel_radius=0.44, frequency=3.0, damping=0.5, friction=1.3, com=(0.3, -0.4),
             info=car_info("jeep", "JeepCar", "吉普车，软悬挂，抓地力最好。", (6, 8, 6, 5), 2000, 7,
                           MaxFwdSpeed=-5400, AccelerationRate=2800,
-                          MaxMotorForce=640, theAbilityToBreak=170, DameOffWall=90,
-                          DameNormal1=90, DameNormal2=170, PlayerForce=2300,
+                          MaxMotorForce=640, theAbilityToBreak=120, DameOffWall=90,
+                          DameNormal1=90, DameNormal2=170, PlayerForce=2950,
                           OffsetCam=[8.5, 5])),
     # Monster truck: a lift kit over giant, bouncy tyres on very soft springs; strong torque,
     # so it climbs anything and hops over bumps.
     Vehicle("MonterStruck", art=MONSTER_ART, mass=90, wheel_mass=9,
             wheels=[(-100, -70), (100, -70)], wheel_radius=0.62, frequency=2.2, damping=0.25,
             friction=1.4, bounciness=0.3, com=(0.3, -0.9), decals=[("monster_lift", -1)],
+            seat_zone_top=260,
             info=car_info("monstertruck", "MonterStruck", "怪兽卡车，巨轮一跳一跳地翻过一切。",
                           (8, 9, 8, 4), 3500, 12, MaxFwdSpeed=-3600,
-                          AccelerationRate=2400, MaxMotorForce=900, theAbilityToBreak=300,
-                          DameOffWall=120, DameNormal1=120, DameNormal2=240, PlayerForce=2200,
+                          AccelerationRate=2400, MaxMotorForce=900, theAbilityToBreak=85,
+                          DameOffWall=120, DameNormal1=120, DameNormal2=240, PlayerForce=3000,
                           OffsetCam=[9, 6])),
     # Superbike: the motorbike with a fairing, a stronger engine and a longer nitro.
     Vehicle("SuperMotor", art=SUPERBIKE_ART, mass=26, wheel_mass=2.8,
             wheels=[(-0.68, -0.44), (0.70, -0.44)], wheel_radius=0.3, frequency=5.5,
             damping=0.6, friction=1.15, com=(0.2, -0.3), motor=True, skill="nitro",
             info=car_info("supermotor", "SuperMotor", "赛道摩托，整流罩和更长的氮气。",
-                          (3, 7, 8, 9), 7000, 18, isMotor=True,
+                          (3, 7, 8, 9), 4000, 18, isMotor=True,
                           MaxFwdSpeed=-8000, AccelerationRate=3600, MaxMotorForce=125,
-                          theAbilityToBreak=100, DameOffWall=45, DameNormal1=45,
-                          DameNormal2=100, PlayerForce=2700, OffsetCam=[8.5, 4.5],
+                          theAbilityToBreak=80, DameOffWall=45, DameNormal1=45,
+                          DameNormal2=100, PlayerForce=3100, OffsetCam=[8.5, 4.5],
                           **nitro(2, 10000, 2.0, 30))),
     # Big rig: the heaviest wheeled vehicle, chrome stacks and a bull bar; hard to break up.
     Vehicle("OptimusCar", art=RIG_ART, mass=120, wheel_mass=7, wheels=[(-90, -42), (92, -42)],
             frequency=5.0, damping=0.8, friction=1.2, com=(0, -0.3), skill="nitro",
             info=car_info("optimus", "OptimusCar", "重型卡车头，排气管冒着火星。", (9, 7, 9, 6),
-                          10000, 20, MaxFwdSpeed=-5000, AccelerationRate=2400,
-                          MaxMotorForce=1100, theAbilityToBreak=450, DameOffWall=200,
-                          DameNormal1=160, DameNormal2=320, PlayerForce=2600,
+                          8000, 20, MaxFwdSpeed=-5000, AccelerationRate=2400,
+                          MaxMotorForce=1100, theAbilityToBreak=130, DameOffWall=200,
+                          DameNormal1=160, DameNormal2=320, PlayerForce=3000,
                           OffsetCam=[9, 5.5], **nitro(3, 6000, 2.0, 20))),
     # Dark car: the fastest roadster, the strongest nitro, and as fragile as it is fast.
     Vehicle("DarkCar", sx=1.08, art=DARK_ART, mass=48, wheel_mass=3,
             wheels=[(-95, -44), (96, -44)], wheel_radius=0.38, frequency=6.5, damping=0.8,
             friction=1.15, skill="nitro", com=(0.3, -0.4),
-            info=car_info("darkcar", "DarkCar", "暗夜跑车，最快也最脆。", (4, 5, 9, 9), 15000, 25,
+            info=car_info("darkcar", "DarkCar", "暗夜跑车，最快也最脆。", (4, 5, 9, 9), 12000, 25,
                           MaxFwdSpeed=-8000, AccelerationRate=4000,
                           DecelerationRate=-6000, MaxMotorForce=380, theAbilityToBreak=150,
-                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=2800,
+                          DameOffWall=80, DameNormal1=80, DameNormal2=150, PlayerForce=3100,
                           OffsetCam=[10.5, 5], **nitro(2, 12000, 2.0, 30))),
 ]
 

@@ -9,6 +9,7 @@
 #include "game/menus/bg_select_maps_info.hpp"
 #include "game/menus/btn_sound.hpp"
 #include "game/menus/gold_notices.hpp"
+#include "game/menus/map_list_keys.hpp"
 #include "game/menus/map_unlock.hpp"
 #include "game/menus/ui_bg_select.hpp"
 #include "game/menus/ui_btn_map_play.hpp"
@@ -39,6 +40,7 @@ void registerMenuTypes(engine::Engine& engine) {
     types.add<UISelectMapCheckBuyMap>();
     types.add<UINoteCheckBuymap>();
     types.add<btnFreeTrial>();
+    types.add<MapListKeys>();
     // The garage.
     types.add<UIShopPn>();
     types.add<UICheckBuy>();

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/core/economy.hpp"
 #include "game/core/event_bus.hpp"
 
 namespace game {
@@ -22,6 +23,7 @@ void UIBtnSelectMap::reflect(engine::TypeBuilder& b) {
         .field("ImgLock", &UIBtnSelectMap::ImgLock)
         .field("Outline", &UIBtnSelectMap::Outline)
         .field("MyButton", &UIBtnSelectMap::MyButton)
+        .field("UIPrice", &UIBtnSelectMap::UIPrice)
         .method("Pressed", &UIBtnSelectMap::Pressed);
 }
 
@@ -42,6 +44,9 @@ void UIBtnSelectMap::SetonStart(MapPtr map) {
     }
     if (UINumberName) {
         UINumberName->text = std::to_string(map->ID + 1);
+    }
+    if (UIPrice) {
+        UIPrice->text = Economy::IntToCurrencyString(map->Prices, ",");
     }
     if (BGMap && map->MapImage) {
         BGMap->sprite = map->MapImage;

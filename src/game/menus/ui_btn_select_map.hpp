@@ -15,8 +15,8 @@ class UIText;
 
 namespace game {
 
-// One map tile: name, number, picture, the lock over a map not yet open and the outline of the
-// selected tile. Pressing it selects its map.
+// One map tile: name, number, picture, the lock (with the price) over a map not yet open and the
+// outline of the selected tile. Pressing it selects its map.
 class UIBtnSelectMap final : public engine::Component {
     RAGDRIVE_TYPE(UIBtnSelectMap, engine::Component)
 
@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::UIImage> ImgLock;
     engine::Ref<engine::UIImage> Outline;
     engine::Ref<engine::UIButton> MyButton;
+    // The price under the lock; optional.
+    engine::Ref<engine::UIText> UIPrice;
 
 private:
     bool bound_ = false;

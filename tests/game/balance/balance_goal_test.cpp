@@ -61,4 +61,18 @@ TEST(BalanceGoal, StarterCarOnLevelZeroCrashesArmedBreaksBonesAndPays) {
     EXPECT_GE(s.armedTwoBonesShare(), 0.75);
 }
 
+// Every vehicle, not just the starter: one ordinary input (gas at 1 s, a short low aim) must
+// break the vehicle up at the wall and throw the stickman clear. Heavy vehicles once never
+// reached their break-up threshold at full speed, and the bikes threw their rider into their
+// own fork, which stopped him dead over the wall.
+TEST(BalanceGoal, EveryVehicleCrashesArmedAndThrowsTheStickmanClear) {
+    for (const app::BalanceVehicle& v : app::balanceVehicles(RAGDRIVE_ASSET_DIR)) {
+        const app::BalanceResult r = app::playBalanceInput(lv0(), v, {1.0, 1.3, 0.2, false});
+        EXPECT_TRUE(r.finished) << v.id;
+        EXPECT_TRUE(r.armed) << v.id << ": impact " << r.impact;
+        EXPECT_GE(r.fractures, 2) << v.id;
+        EXPECT_GE(r.distance, 60.0) << v.id;
+    }
+}
+
 }  // namespace

@@ -29,12 +29,23 @@ protected:
         game::Economy::instance(engine_)->setMoney(gold);
         open("SelectMap");
     }
-    bool lv1Bought() { return engine_.prefs().getInt("Maps_木箱工地_lv1", 0) == 1; }
+    // The second map of the shipped catalogue, whatever its name and price.
+    std::shared_ptr<const game::MapsInfoScriptObjectAble> lv1() {
+        for (const auto& m : game::LoadFromResources::instance(engine_)->GetAllMaps()) {
+            if (m && m->ID == 1) {
+                return m;
+            }
+        }
+        ADD_FAILURE() << "no map with ID 1";
+        return std::make_shared<game::MapsInfoScriptObjectAble>();
+    }
+    int price() { return lv1()->Prices; }
+    bool lv1Bought() { return lv1()->IsBuyed(engine_.prefs()); }
 };
 
 // The unlock and trial buttons start hidden; the very first selection must still reach them.
 TEST_F(MapBuyingTest, FirstSelectionUnlocksWithEnoughGold) {
-    openWith(5000);
+    openWith(price() + 3000);
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnUnLock"));
@@ -42,7 +53,7 @@ TEST_F(MapBuyingTest, FirstSelectionUnlocksWithEnoughGold) {
     EXPECT_TRUE(shown("BGBuyMap"));
     ASSERT_TRUE(click("BtnBuyMapOk"));
     frames(30);
-    EXPECT_EQ(money(), 4500);
+    EXPECT_EQ(money(), 3000);
     EXPECT_TRUE(lv1Bought());
     // The panel switches to play without a new selection.
     EXPECT_TRUE(shown("BtnMapPlay"));
@@ -51,7 +62,7 @@ TEST_F(MapBuyingTest, FirstSelectionUnlocksWithEnoughGold) {
 }
 
 TEST_F(MapBuyingTest, GoldAtThePriceBuysAndLeavesNothing) {
-    openWith(500);
+    openWith(price());
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnUnLock"));
@@ -63,7 +74,7 @@ TEST_F(MapBuyingTest, GoldAtThePriceBuysAndLeavesNothing) {
 }
 
 TEST_F(MapBuyingTest, ShortGoldOpensTheNoticeWithTheMissingPortions) {
-    openWith(499);
+    openWith(price() - 1);
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnUnLock"));
@@ -72,39 +83,39 @@ TEST_F(MapBuyingTest, ShortGoldOpensTheNoticeWithTheMissingPortions) {
     EXPECT_FALSE(shown("BGBuyMap"));
     EXPECT_TRUE(shown("Note"));
     EXPECT_EQ(textOf("textnumber"), "1");
-    EXPECT_EQ(money(), 499);
+    EXPECT_EQ(money(), price() - 1);
     EXPECT_FALSE(lv1Bought());
     // Earning the rest hides the note.
-    game::Economy::instance(engine_)->setMoney(500);
+    game::Economy::instance(engine_)->setMoney(price());
     frames(1);
     EXPECT_FALSE(shown("Note"));
 }
 
 // The confirmation checks the gold again: gold spent meanwhile buys nothing.
 TEST_F(MapBuyingTest, ConfirmationRefusesWhenTheGoldWentMeanwhile) {
-    openWith(800);
+    openWith(price() + 500);
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnUnLock"));
     frames(1);
-    game::Economy::instance(engine_)->setMoney(100);
+    game::Economy::instance(engine_)->setMoney(price() - 1);
     ASSERT_TRUE(click("BtnBuyMapOk"));
     frames(1);
-    EXPECT_EQ(money(), 100);
+    EXPECT_EQ(money(), price() - 1);
     EXPECT_FALSE(lv1Bought());
     EXPECT_TRUE(shown("BGBuyMap"));
 }
 
 TEST_F(MapBuyingTest, TrialWithAVideoOpensTheLockedLevelOnce) {
     engine_.prefs().setInt("ads_reward_ready", 1);
-    openWith(1000);
+    openWith(price() - 1);
     ASSERT_TRUE(click("MapTile_1"));
     frames(1);
     ASSERT_TRUE(click("BtnFreeTrial"));
     EXPECT_EQ(engine_.prefs().getInt("ISFREETRIAL"), 1);
     EXPECT_EQ(currentLevel(), "LV1");
     EXPECT_TRUE(reach("Loading"));
-    EXPECT_EQ(money(), 1000);
+    EXPECT_EQ(money(), price() - 1);
     EXPECT_FALSE(lv1Bought());
 }
 

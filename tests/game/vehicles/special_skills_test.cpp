@@ -6,6 +6,7 @@
 #include "engine/storage/pref_store.hpp"
 #include "game/core/core_state.hpp"
 #include "game/core/event_bus.hpp"
+#include "game/core/load_from_resources.hpp"
 #include "game/core/simple_pool.hpp"
 #include "game/ragdoll/player_controller.hpp"
 #include "game/run/input_manager.hpp"
@@ -182,7 +183,12 @@ TEST_F(SkillRunTest, NitroStartsTheRunAndBurnsOncePerRun) {
     auto* nitro = dynamic_cast<game::MotorSpecialSkill*>(gm().SpeSkill.get());
     ASSERT_NE(nitro, nullptr);
     EXPECT_TRUE(nitro->KeepingNitro);
-    EXPECT_FLOAT_EQ(gm()._PlayerCtrl->getRateJump(), 2200.0f * 1.25f);
+    // The throw grows by the catalogue's nitro percentage while the burn lasts.
+    const auto car = game::LoadFromResources::instance(engine_)->GetCarsByName("SportCar");
+    ASSERT_TRUE(car);
+    ASSERT_GT(car->PercentForcePlayerWhenUseNitro, 0.0f);
+    EXPECT_FLOAT_EQ(gm()._PlayerCtrl->getRateJump(),
+                    car->PlayerForce * (1.0f + car->PercentForcePlayerWhenUseNitro / 100.0f));
 
     seconds(2.0);  // the burn (1.5 s) is over
     EXPECT_FALSE(shown("SpeedLine"));

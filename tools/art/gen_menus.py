@@ -1,5 +1,7 @@
 """Sprites of the start menu and the map screen: play, back and lock glyphs, the title ribbon
 and a postcard of every map (map_lv0..map_lv19)."""
+import os
+
 from gen_common import write, rect, circle, ellipse, line, poly, polyline, path, group
 from ui_shapes import S, icon, icon_of, ribbon, shape_pair
 
@@ -44,9 +46,15 @@ def stickman(x, y, turn, color="ink"):
     return group(man, f"translate({x} {y}) rotate({turn})")
 
 
+THEMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "themes")
+
+
 def postcard(name, sky, hill, grass, soil, props, man=(236, 58, 35), coin=True, water=None):
     """A map as a postcard: its sky and ground, the ramp and wall every level starts with, a
-    stickman flying over the wall and the level's own props in front."""
+    stickman flying over the wall and the level's own props in front. A level whose own art
+    (themes/lv<n>.py) paints its picture keeps that one."""
+    if name != "map_lv0" and os.path.exists(os.path.join(THEMES, name[4:] + ".py")):
+        return
     b = rect(0, 0, W, H, 0, fill=sky)
     b += rect(0, 70, W, H, 0, fill="white", op=0.35)
     b += rect(0, 110, W, H, 0, fill="white", op=0.3)

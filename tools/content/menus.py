@@ -13,6 +13,7 @@ from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, RED, SHADE, SKY, UI_L
 import garage
 import hud
 import level0
+import progression
 import scenery
 
 TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelectMapController",
@@ -21,6 +22,8 @@ TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelec
          "btnFreeTrial", "UIWatchVideoEnoughtpn", "AddMoney"}
 
 TILE_TEMPLATE = "Prefabs/MapTile"
+# Scene roots the start screen's canvas asks for (the progression calendar).
+START_SCREEN_ROOTS = []
 FIRST_MAP = "Maps/LV0"
 
 
@@ -196,7 +199,9 @@ def start_screen_extras(ids, screen_id, children):
               "EnoughPn": ref(enough["id"]), "btnVehicle": ref(tabs[0], "UIImage"),
               "btnOutfit": ref(tabs[1], "UIImage"), "vehicleon": "ui_tab",
               "vehicleoff": "ui_tab_off", "outfiton": "ui_tab", "outfitoff": "ui_tab_off"}
-    return [garage_button, video, shop, enough, privacy_panel(ids)], fields
+    progression_objects, progression_roots = progression.start_screen(ids)
+    START_SCREEN_ROOTS[:] = progression_roots
+    return [garage_button, video, shop, enough] + progression_objects + [privacy_panel(ids)], fields
 
 
 def build_menu():
@@ -211,6 +216,7 @@ def build_menu():
     objects += [level0.bridge(ids, adjustable=False)] + level0.obstacles(ids)
     objects.append(scenery.build(ids, level0.GROUND_LEFT, level0.GROUND_RIGHT))
     objects.append(menu_canvas(ids))
+    objects += START_SCREEN_ROOTS
     objects.append(music(ids, "music-menu"))
     return {"format": 1, "objects": objects}
 

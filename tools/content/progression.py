@@ -143,15 +143,15 @@ def achievement_row():
         rect((24, 12), (360, 34), (0, 0), (0, 0)),
         text("", 22, color=CHARCOAL, align="middleLeft", outline=False)])
     slider = obj(slider_id, "slider_power", layer=UI_LAYER, components=[
-        rect((-170, 0), (250, 26), (0.5, 0.5), (0, 0.5)),
+        rect((-200, 0), (180, 26), (0.5, 0.5), (0, 0.5)),
         comp("UISlider", {"minValue": 0, "maxValue": 1, "value": 0, "direction": "leftToRight",
                           "fillRect": ref(fill_id, "UIRect"), "interactable": False})],
         children=[node(ids, "Background", [stretch(), image("ui_bar_bg", CHARCOAL)]),
                   node(ids, "Fill", [stretch(), image("ui_bar_fill", GRASS)], oid=fill_id)])
     pct = obj(pct_id, "txtPercentSlider", layer=UI_LAYER, components=[
-        rect((90, 0), (150, 36), (0.5, 0.5), (0, 0.5)),
-        text("", 26, color=INK, align="middleLeft", outline=False)])
-    gold_comps = [rect((-200, 0), (170, 60), (1, 0.5), (1, 0.5))]
+        rect((-12, 0), (130, 36), (0.5, 0.5), (0, 0.5)),
+        text("", 24, color=INK, align="middleLeft", outline=False)])
+    gold_comps = [rect((-196, 0), (150, 60), (1, 0.5), (1, 0.5))]
     if has("BtnGoldAchievement"):
         gold_comps.append(comp("BtnGoldAchievement", {"GoldAchie": ref(gold_text_id, "UIText"),
                                                       "ImgGold": ref(gold_img_id, "UIImage")}))
@@ -159,10 +159,10 @@ def achievement_row():
         obj(gold_img_id, "ImgGold", layer=UI_LAYER, components=[
             rect((0, 0), (52, 52), (0, 0.5), (0, 0.5)), image("ui_coin")]),
         obj(gold_text_id, "txtGold", layer=UI_LAYER, components=[
-            rect((60, 0), (110, 50), (0, 0.5), (0, 0.5)),
-            text("", 30, color=GOLD, align="middleLeft")])])
+            rect((56, 0), (96, 50), (0, 0.5), (0, 0.5)),
+            text("", 28, color=GOLD, align="middleLeft")])])
     icon = obj(icon_id, "IconObjectBonus", layer=UI_LAYER, active=False, components=[
-        rect((-205, 0), (150, 84), (1, 0.5), (1, 0.5)), image("vehicle_Tank_icon",
+        rect((-196, 0), (140, 80), (1, 0.5), (1, 0.5)), image("vehicle_Tank_icon",
                                                              preserveAspect=True)])
     collect = wide_button(ids, "BtnCollect", "领取", GRASS, (-20, 0), 0.7, [], anchor=(1, 0.5),
                           pivot=(1, 0.5), font=34, oid=collect_id)
@@ -185,14 +185,14 @@ def leaderboard_row():
     ids = Ids()
     root_id = ids.take()
     badge = node(ids, "RankBadge", [rect((20, 0), (56, 56), (0, 0.5), (0, 0.5)),
-                                    image("ui_button_round", SKY)], [
-        label(ids, "Rank", "1", 28, (0, 1), (50, 40))])
+                                    image("ui_button_round", SKY)])
+    number = label(ids, "Rank", "1", 26, (23, 1), (50, 40), anchor=(0, 0.5), pivot=(0, 0.5))
     title = label(ids, "Title", "", 30, (96, 0), (420, 50), anchor=(0, 0.5), pivot=(0, 0.5),
                   color=INK, align="middleLeft", outline=False)
     score = label(ids, "Score", "0", 32, (-30, 0), (300, 50), anchor=(1, 0.5), pivot=(1, 0.5),
                   color=GOLD, align="middleRight")
     return template(obj(root_id, "LeaderboardRow", layer=UI_LAYER, components=[
-        rect((0, 0), (820, 72)), image("ui_button", MIST)], children=[badge, title, score]))
+        rect((0, 0), (820, 72)), image("ui_button", MIST)], children=[badge, number, title, score]))
 
 
 # --- the start screen's panels -----------------------------------------------------------
@@ -285,7 +285,7 @@ def achievement_panel(ids):
     content_comps = []
     if has("UIAchievemtController"):
         content_comps.append(comp("UIAchievemtController", {"prefBtnAchie": ACHIEVEMENT_ROW}))
-    view, _ = scroll_list(ids, "AchievementList", (0, -104), (920, 470), content_comps, 10)
+    view, _ = scroll_list(ids, "AchievementList", (0, -110), (920, 446), content_comps, 10)
     close = close_button(ids, switch_call(panel_id, "Close"))
     box = hud.panel_frame(ids, "AchievementBox", "成就", (980, 610), [view, close])
     return with_switch(overlay(ids, "Achievement", box, oid=panel_id))
@@ -293,7 +293,7 @@ def achievement_panel(ids):
 
 def leaderboard_panel(ids):
     panel_id, signed_out_id = ids.take(), ids.take()
-    view, content_id = scroll_list(ids, "Boards", (0, -104), (840, 470), [], 8)
+    view, content_id = scroll_list(ids, "Boards", (0, -104), (840, 472), [], 8)
     close = close_button(ids, [call(panel_id, "Close")] if has("UILeaderboardPanel") else [])
     note = label(ids, "TxtSignedOut", "未登录，成绩不会记录", 26, (0, 22), (600, 40),
                  anchor=(0.5, 0), pivot=(0.5, 0), color=RED, outline=False, oid=signed_out_id)

@@ -393,9 +393,8 @@ def rate_accept(ids, pos):
     """The rate-us panel's accept button: a video, then 3000 gold."""
     extra = [comp("UIAppRate", {})] if has("UIAppRate") else []
     oid = ids.take()
-    return wide_button(ids, "BtnRateAccept", "五星好评 +3000", GOLD, pos, 0.95,
-                       [call(oid, "Open")] if extra else [], font=30, extra=extra, oid=oid,
-                       icon="ui_icon_video", icon_docked=False)
+    return wide_button(ids, "BtnRateAccept", "好评 +3000", GOLD, pos, 0.95,
+                       [call(oid, "Open")] if extra else [], font=34, extra=extra, oid=oid)
 
 
 def write_text(rel_path, body):

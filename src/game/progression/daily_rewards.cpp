@@ -113,7 +113,9 @@ void DailyRewards::CheckRewards() {
         if (auto parsed = clock_text::parseRoundTrip(stored)) {
             last = parsed->utcTicks;
             lastRewardTime = parsed->utcTicks;
-        } else {
+        } else if (stored != reportedBadTime_) {
+            // Once per stored value: the check runs on every refresh of the panel.
+            reportedBadTime_ = stored;
             engine::log::warn("daily: stored LastRewardTime '" + stored +
                               "' is not a date; counted as never claimed");
         }

@@ -101,6 +101,7 @@ private:
     };
     std::vector<Listener> listeners_;
     int nextToken_ = 1;
+    std::string reportedBadTime_;
 };
 
 // Adds the "daily" report section.

@@ -1,4 +1,7 @@
 // Achievements, the local leaderboard and the usage counters over the shipped data.
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/storage/pref_store.hpp"
@@ -143,6 +146,34 @@ TEST_F(UsageTest, PlayTimeKeepsGrowingWhereAFloatSumStalls) {
     }
     EXPECT_NEAR(usage.timeInGame(), 524292.0f, 0.07f);
     EXPECT_NEAR(usage.timeInGameToDay(), 4.0f, 0.001f);
+}
+
+}  // namespace
+
+namespace {
+
+class LegalTextTest : public menu_test::MenuTest {};
+
+TEST_F(LegalTextTest, ThePrivacyButtonShowsTheShippedTextAndReloadsItEachTime) {
+    open("MainGamePlay");
+    ASSERT_TRUE(click("BtnPrivacy"));
+    frames(1);
+    ASSERT_TRUE(named("yszc") && named("yszc")->activeInHierarchy());
+    engine::UIText* text = nullptr;
+    for (auto* t : named("yszc")->getComponentsInChildren<engine::UIText>(true)) {
+        if (t->gameObject().name() == "content") {
+            text = t;
+        }
+    }
+    ASSERT_TRUE(text);
+    std::ifstream in(std::string(RAGDRIVE_ASSET_DIR) + "/Resources/Company/yinsi_ly.txt");
+    std::stringstream file;
+    file << in.rdbuf();
+    EXPECT_EQ(text->text, file.str());
+    named("yszc")->setActive(false);
+    text->text = "stale";
+    ASSERT_TRUE(click("BtnPrivacy"));
+    EXPECT_EQ(text->text, file.str());
 }
 
 }  // namespace

@@ -62,12 +62,13 @@ def menu_canvas(ids):
     panel = quit_panel(ids, screen_id)
     children = [title, hint, play,
                 gold_display(ids, (28, -28), (0, 1), (0, 1)),
-                sound_toggle(ids, (-28, -26), (1, 1), (1, 1)), quit_button, panel]
+                sound_toggle(ids, (-28, -26), (1, 1), (1, 1)), quit_button]
     comps = [stretch()]
     if has("UIStartScene"):
         comps.append(comp("UIStartScene", {"quitPanel": ref(panel["id"])}))
     extra_children, hud_fields = start_screen_extras(ids, screen_id, children)
-    children += extra_children
+    # The quit question covers everything, the extras' buttons and panels included.
+    children += extra_children + [panel]
     if has("UIHUDStartScene"):
         comps.append(comp("UIHUDStartScene", hud_fields))
     screen = obj(screen_id, "UIStartScene", layer=UI_LAYER, components=comps, children=children)

@@ -28,13 +28,22 @@ void DailyRewards::reflect(engine::TypeBuilder& b) {
 }
 
 void DailyRewards::awake() {
-    // The start screen's copy carries the list; one made elsewhere first has none.
-    if (DailyRewards* kept = liveIn(engine()); kept && kept != this && kept->rewards.empty()) {
-        kept->rewards = rewards;
-        kept->keepOpen = keepOpen;
+    DailyRewards* kept = liveIn(engine());
+    if (kept && kept != this) {
+        // The start screen's copy carries the list; one made elsewhere first has none.
+        if (kept->rewards.empty()) {
+            kept->rewards = rewards;
+            kept->keepOpen = keepOpen;
+        }
+        if (isSingleton) {
+            engine().destroy(gameObject());
+        }
+        return;
     }
+    // Also when a panel found this copy before it woke: it is the one kept.
+    _instance = this;
     if (isSingleton) {
-        PersistentSingleton<DailyRewards>::awake();
+        engine().dontDestroyOnLoad(gameObject());
     }
 }
 

@@ -174,3 +174,23 @@ TEST_F(CalendarPanelTest, AClosedCalendarNeverStopsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalendarPanelTest, OneCalendarLivesAcrossScenesAndOpensByItselfOnlyAtLaunch) {
+    open("MainGamePlay");
+    DailyRewards* first = DailyRewards::live(engine_);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(panel()->canvasShown());
+    open("SelectMap");
+    EXPECT_EQ(DailyRewards::live(engine_), first);
+    open("MainGamePlay");
+    EXPECT_EQ(DailyRewards::live(engine_), first);
+    EXPECT_EQ(engine_.findObjectsOfType<DailyRewards>().size(), 1u);
+    EXPECT_EQ(first->rewards.size(), 7u);
+    EXPECT_FALSE(panel()->canvasShown());
+    ASSERT_TRUE(click("BtnDaily"));
+    EXPECT_TRUE(panel()->canvasShown());
+}
+
+}  // namespace

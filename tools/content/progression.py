@@ -167,7 +167,7 @@ def achievement_row():
     collect = wide_button(ids, "BtnCollect", "领取", GRASS, (-20, 0), 0.7, [], anchor=(1, 0.5),
                           pivot=(1, 0.5), font=34, oid=collect_id)
     collect["active"] = False
-    collect["children"].append(node(ids, "ImgLock", [stretch(), image("ui_button", SHADE)], [
+    collect["children"].append(node(ids, "ImgLock", [stretch(), image("ui_button", CHARCOAL)], [
         picture(ids, "Check", "ui_icon_check", (-44, 3), (44, 44)),
         label(ids, "Done", "已领取", 26, (18, 3), (100, 40))], active=False))
     comps = [rect((0, 0), (900, 104)), image("ui_button", MIST)]

@@ -67,10 +67,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                    "fixed headless, the system clock in a window)")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
-                return game::clock_text::parseClockOption(text)
-                           ? std::string()
-                           : "must be YYYY-MM-DDTHH:MM:SS with an optional +hh:mm or -hh:mm, "
-                             "got '" + text + "'";
+                if (game::clock_text::parseClockOption(text)) {
+                    return {};
+                }
+                return "must be YYYY-MM-DDTHH:MM:SS with an optional +hh:mm or -hh:mm, got '" +
+                       text + "'";
             },
             "TIME"));
     cli.add_flag("--validate", o.validate, "Check every file under the assets root and exit");

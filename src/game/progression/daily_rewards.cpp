@@ -114,6 +114,11 @@ Dailyahihi::Reward DailyRewards::GetReward(int day) const {
 }
 
 void DailyRewards::CheckRewards() {
+    // A panel may ask before the calendar's own start has read the clock.
+    if (!isInitialized) {
+        InitializeDate();
+        LoadDebugTime();
+    }
     engine::PrefStore& prefs = engine().prefs();
     lastReward = prefs.getInt(LAST_REWARD, 0);
     std::optional<int64_t> last;

@@ -27,6 +27,8 @@
 #include "game/core/core_state.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/menus/ui_start_scene.hpp"
+#include "game/platform/device_clock.hpp"
+#include "game/progression/progression_types.hpp"
 #include "game/run/run_ads.hpp"
 
 namespace app {
@@ -125,7 +127,13 @@ public:
             recorder.attach(e);
         }
 
+        if (!o_.clock.empty()) {
+            if (auto origin = game::clock_text::parseClockOption(o_.clock)) {
+                game::DeviceClock::fix(e, *origin);
+            }
+        }
         game::startCore(e);
+        game::startProgression(e);
         // The stored sound setting holds before the first scene's music starts.
         game::applySoundFlag(e, game::StorageLocal::instance(e)->_sound());
         e.scenes().switchNow(scene);

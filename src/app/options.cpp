@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "game/platform/clock_text.hpp"
+
 namespace app {
 namespace {
 
@@ -60,6 +62,18 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--vehicle", o.balanceVehicles, "With --balance: only this vehicle id");
     cli.add_option("-j,--jobs", o.jobs, "With --balance: worker processes")
         ->check(CLI::Range(1, 64));
+    cli.add_option("--clock", o.clock,
+                   "The device's local date and time, YYYY-MM-DDTHH:MM:SS[+hh:mm] (default: "
+                   "fixed headless, the system clock in a window)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                if (game::clock_text::parseClockOption(text)) {
+                    return {};
+                }
+                return "must be YYYY-MM-DDTHH:MM:SS with an optional +hh:mm or -hh:mm, got '" +
+                       text + "'";
+            },
+            "TIME"));
     cli.add_flag("--validate", o.validate, "Check every file under the assets root and exit");
     try {
         cli.parse(argc, argv);

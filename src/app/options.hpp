@@ -28,6 +28,8 @@ struct Options {
     bool balanceSample = false;
     std::vector<std::string> balanceVehicles;  // empty: the whole catalogue
     int jobs = 1;
+    // The device's local date and time; empty: fixed headless, the system's in a window.
+    std::string clock;
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 on bad

@@ -6,6 +6,7 @@
 #include "app/engine_setup.hpp"
 #include "engine/assets/validate.hpp"
 #include "engine/engine.hpp"
+#include "game/progression/achievement_check.hpp"
 
 namespace app {
 
@@ -24,6 +25,12 @@ int validateData(const std::filesystem::path& assetRoot, std::ostream& errors) {
     if (problems == 0) {
         if (std::string err = attachData(e); !err.empty()) {
             errors << err << "\n";
+            ++problems;
+        }
+    }
+    if (problems == 0) {
+        for (const std::string& p : game::checkAchievementData(e)) {
+            errors << p << "\n";
             ++problems;
         }
     }

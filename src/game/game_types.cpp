@@ -8,6 +8,7 @@
 #include "game/gallery/gallery_director.hpp"
 #include "game/level/proving_ground.hpp"
 #include "game/menus/menus_types.hpp"
+#include "game/progression/progression_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
 #include "game/run/run_types.hpp"
 #include "game/ui/game_ui_types.hpp"
@@ -27,6 +28,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerAdsTypes(engine);
     registerEffectsTypes(engine.types());
     registerLevelReport(engine);
+    registerProgressionTypes(engine);
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ if __name__ == "__main__":
     gen_scenery.main()
     gen_skins.main()
     gen_parallax.main()
+    importlib.import_module("gen_progression").main()
     here = os.path.dirname(os.path.abspath(__file__))
     for path in sorted(glob.glob(os.path.join(here, "themes", "lv*.py"))):
         importlib.import_module("themes." + os.path.basename(path)[:-3]).main()

@@ -7,6 +7,7 @@ height so that the screens still fit at 21:9 and within 800 of width for 4:3.
 """
 
 from content_common import comp, has, ref
+import progression
 from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, SKY, WHITE, call, image, label, node,
                     picture, plain, rect, round_button, stretch, text, wide_button)
 
@@ -252,7 +253,8 @@ def rate_us(ids, game_manager_id):
         label(ids, "Hint", "喜欢这个游戏吗？", 30, (0, 114), (520, 46), color=INK, outline=False),
         label(ids, "Hint2", "给我们一个五星好评吧！", 26, (0, -30), (520, 40), color=CHARCOAL, outline=False)]
     close_comps = [comp("RateusController", {})] if has("RateusController") else []
-    body.append(wide_button(ids, "BtnRateNotNow", "以后再说", SKY, (0, -120), 0.95,
+    body.append(progression.rate_accept(ids, (-130, -120)))
+    body.append(wide_button(ids, "BtnRateNotNow", "以后再说", SKY, (130, -120), 0.95,
                             [call(close_id, "NotNow_Click")] if close_comps else [], font=34,
                             extra=close_comps, oid=close_id))
     return popup(ids, "RateUs", "给个好评", body)

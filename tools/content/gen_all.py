@@ -36,6 +36,7 @@ import enemies  # noqa: E402
 import water  # noqa: E402
 import stickman  # noqa: E402
 import vehicles  # noqa: E402
+import progression  # noqa: E402
 
 # Game components the data may name (each is written once the game registers it).
 content_common.GAME_TYPES.update({
@@ -52,7 +53,7 @@ content_common.GAME_TYPES.update({
 content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource",
                                   "StickmanPlayerParticle", "EffectDestroy"})
 for _module in (hud, finish_screen, loading_scene, menus, preview, scenery, garage, mission_road,
-                hazards, toys, enemies, water):
+                hazards, toys, enemies, water, progression):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 
@@ -78,6 +79,7 @@ def main():
     sandbox.generate(write)
     catalogues.generate(write)
     garage.generate(write)
+    progression.generate(write)
     for path in written:
         print(os.path.relpath(path, content_common.ASSETS))
 

@@ -13,6 +13,7 @@ from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, RED, SHADE, SKY, UI_L
 import garage
 import hud
 import level0
+import progression
 import scenery
 
 TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelectMapController",
@@ -21,6 +22,8 @@ TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelec
          "btnFreeTrial", "UIWatchVideoEnoughtpn", "AddMoney", "MapListKeys"}
 
 TILE_TEMPLATE = "Prefabs/MapTile"
+# Scene roots the start screen's canvas asks for (the progression calendar).
+START_SCREEN_ROOTS = []
 FIRST_MAP = "Maps/LV0"
 
 
@@ -59,12 +62,13 @@ def menu_canvas(ids):
     panel = quit_panel(ids, screen_id)
     children = [title, hint, play,
                 gold_display(ids, (28, -28), (0, 1), (0, 1)),
-                sound_toggle(ids, (-28, -26), (1, 1), (1, 1)), quit_button, panel]
+                sound_toggle(ids, (-28, -26), (1, 1), (1, 1)), quit_button]
     comps = [stretch()]
     if has("UIStartScene"):
         comps.append(comp("UIStartScene", {"quitPanel": ref(panel["id"])}))
     extra_children, hud_fields = start_screen_extras(ids, screen_id, children)
-    children += extra_children
+    # The quit question covers everything, the extras' buttons and panels included.
+    children += extra_children + [panel]
     if has("UIHUDStartScene"):
         comps.append(comp("UIHUDStartScene", hud_fields))
     screen = obj(screen_id, "UIStartScene", layer=UI_LAYER, components=comps, children=children)
@@ -196,7 +200,9 @@ def start_screen_extras(ids, screen_id, children):
               "EnoughPn": ref(enough["id"]), "btnVehicle": ref(tabs[0], "UIImage"),
               "btnOutfit": ref(tabs[1], "UIImage"), "vehicleon": "ui_tab",
               "vehicleoff": "ui_tab_off", "outfiton": "ui_tab", "outfitoff": "ui_tab_off"}
-    return [garage_button, video, shop, enough, privacy_panel(ids)], fields
+    progression_objects, progression_roots = progression.start_screen(ids)
+    START_SCREEN_ROOTS[:] = progression_roots
+    return [garage_button, video, shop, enough] + progression_objects + [privacy_panel(ids)], fields
 
 
 def build_menu():
@@ -211,6 +217,7 @@ def build_menu():
     objects += [level0.bridge(ids, adjustable=False)] + level0.obstacles(ids)
     objects.append(scenery.build(ids, level0.GROUND_LEFT, level0.GROUND_RIGHT))
     objects.append(menu_canvas(ids))
+    objects += START_SCREEN_ROOTS
     objects.append(music(ids, "music-menu"))
     return {"format": 1, "objects": objects}
 

@@ -1,7 +1,8 @@
 #include "game/core/storage_local.hpp"
 
-#include <chrono>
 #include <cstdio>
+
+#include "game/platform/device_clock.hpp"
 
 namespace game {
 
@@ -124,11 +125,8 @@ std::string StorageLocal::shortDate(int year, unsigned month, unsigned day) {
     return text;
 }
 
-std::string StorageLocal::today() {
-    auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    std::chrono::year_month_day ymd{days};
-    return shortDate(static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                     static_cast<unsigned>(ymd.day()));
+std::string StorageLocal::today() const {
+    return DeviceClock::of(engine()).today();
 }
 
 }  // namespace game

@@ -66,7 +66,8 @@ public:
     // Short date text ("YYYY-MM-DD") of today and of the earliest date, the defaults of the
     // two day keys.
     static std::string shortDate(int year, unsigned month, unsigned day);
-    static std::string today();
+    // Today on the device clock.
+    std::string today() const;
 
 private:
     engine::PrefStore& prefs() const;

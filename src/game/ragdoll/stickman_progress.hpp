@@ -6,7 +6,7 @@ class Engine;
 
 namespace game {
 
-// Progress checks that belong to the achievements, which are not in the game yet.
+// The stickman's records feed the achievements.
 namespace stickman_progress {
 void CheckAchievement(engine::Engine& engine);
 }

@@ -32,7 +32,7 @@ TEST_F(StorageLocalTest, FirstStartReadsEveryDefaultAndWritesNothing) {
     EXPECT_EQ(s.getDistanceReach(), 0.0f);
     EXPECT_EQ(s.getFracturesReach(), 0.0f);
     EXPECT_EQ(s.LastDay(), "0001-01-01");
-    EXPECT_EQ(s.CurrentDay(), StorageLocal::today());
+    EXPECT_EQ(s.CurrentDay(), s.today());
     EXPECT_TRUE(engine_.prefs().all().empty());
 }
 

@@ -16,6 +16,12 @@ protected:
             ASSERT_TRUE(click("YesButon"));
             frames(1);
         }
+        // So does the daily calendar while a reward waits.
+        if (engine::GameObject* calendar = named("DailyCalendar");
+            calendar && calendar->activeInHierarchy()) {
+            ASSERT_TRUE(click("BtnCloseDaily"));
+            frames(1);
+        }
     }
     bool asking() {
         engine::GameObject* panel = named("QuitPanel");

@@ -28,6 +28,7 @@
 #include "game/core/storage_local.hpp"
 #include "game/menus/ui_start_scene.hpp"
 #include "game/run/run_ads.hpp"
+#include "game/settings/game_settings.hpp"
 
 namespace app {
 namespace {
@@ -126,6 +127,8 @@ public:
         }
 
         game::startCore(e);
+        game::settings::startSettings(e);
+        game::settings::applyFullscreen(e);
         // The stored sound setting holds before the first scene's music starts.
         game::applySoundFlag(e, game::StorageLocal::instance(e)->_sound());
         e.scenes().switchNow(scene);

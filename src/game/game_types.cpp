@@ -10,6 +10,7 @@
 #include "game/menus/menus_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
 #include "game/run/run_types.hpp"
+#include "game/settings/ui_settings.hpp"
 #include "game/ui/game_ui_types.hpp"
 #include "game/vehicles/vehicles_types.hpp"
 
@@ -27,6 +28,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerAdsTypes(engine);
     registerEffectsTypes(engine.types());
     registerLevelReport(engine);
+    settings::registerSettingsTypes(engine);
 }
 
 }  // namespace game

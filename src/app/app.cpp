@@ -127,7 +127,6 @@ public:
         }
 
         game::startCore(e);
-        game::settings::startSettings(e);
         game::settings::applyFullscreen(e);
         // The stored sound setting holds before the first scene's music starts.
         game::applySoundFlag(e, game::StorageLocal::instance(e)->_sound());

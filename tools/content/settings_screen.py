@@ -92,15 +92,15 @@ def panel(ids):
         y = ROW_TOP - 50 - i * 60
         children.append(row_label(ids, "Key" + name + "Label", caption, right_x, y, width=180))
         text_id = ids.take()
-        b = wide_button(ids, "BtnKey" + name, "", SKY, (right_x + 190, y), 0.7,
-                        bind("Rebind" + name), anchor=(0.5, 1), pivot=(0, 0.5), font=28)
+        b = wide_button(ids, "BtnKey" + name, "", SKY, (right_x + 275, y), 0.7,
+                        bind("Rebind" + name), anchor=(0.5, 1), font=28)
         b["children"][0]["id"] = text_id
         children.append(b)
         fields["txtKey" + name] = ref(text_id, "UIText")
     restore_y = ROW_TOP - 50 - len(KEY_ROWS) * 60
     children.append(wide_button(ids, "BtnRestoreKeys", "恢复默认按键", GOLD,
-                                (right_x + 180, restore_y), 0.8, bind("RestoreKeys"),
-                                anchor=(0.5, 1), pivot=(0, 0.5), font=26))
+                                (right_x + 275, restore_y), 0.8, bind("RestoreKeys"),
+                                anchor=(0.5, 1), font=26))
     prompt_id = ids.take()
     children.append(label(ids, "Prompt", "点击按键可以重新设置", 24,
                           (right_x + 210, restore_y - 54), (360, 36), anchor=(0.5, 1),

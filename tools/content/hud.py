@@ -130,12 +130,16 @@ def pause_screen(ids, home_id, settings_id=None):
             home_calls(home_id, method)
         buttons.append(wide_button(ids, name, caption, color, (0, -74 - i * 92), 1.05, bindings,
                                    anchor=(0.5, 1), pivot=(0.5, 1), icon=icon, font=36))
+    size = (480, 400)
     if settings_id is not None:
-        buttons.append(settings_screen.open_button(ids, "BtnPauseSettings", settings_id,
-                                                   (-26, 26), (1, 0), (1, 0), size=80))
-        buttons.append(settings_screen.controls_help(ids, (0, -30), (900, 36), anchor=(0.5, 0),
-                                                     pivot=(0.5, 1), size=24))
-    box = panel_frame(ids, "PausePanel", "暂停", (480, 400), buttons)
+        bindings = [call(settings_id, "Open")] if has("UISettings") else []
+        buttons.append(wide_button(ids, "BtnPauseSettings", "设置", CHARCOAL, (0, -350), 1.05,
+                                   bindings, anchor=(0.5, 1), pivot=(0.5, 1),
+                                   icon="ui_icon_settings", font=36))
+        buttons.append(settings_screen.controls_help(ids, (0, 22), (580, 62), size=22,
+                                                     color=CHARCOAL, wrap=True))
+        size = (640, 540)
+    box = panel_frame(ids, "PausePanel", "暂停", size, buttons)
     return node(ids, "PauseSplash", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})],
                 [box], active=False)
 

@@ -131,11 +131,12 @@ def open_button(ids, name, settings_id, pos, anchor, pivot, size=88):
                         size=size)
 
 
-def controls_help(ids, pos, box, anchor=(0.5, 0), pivot=(0.5, 0), size=22, color=WHITE):
+def controls_help(ids, pos, box, anchor=(0.5, 0), pivot=(0.5, 0), size=22, color=WHITE,
+                  wrap=False):
     """A line with the bound key of every control, kept current by its component."""
     comps = [rect(pos, box, anchor, pivot),
              comp("UIText", {"text": "", "font": "Alibaba-Bold", "fontSize": size,
-                             "color": list(color), "alignment": "middleCenter", "wrap": False,
+                             "color": list(color), "alignment": "middleCenter", "wrap": wrap,
                              "outline": color == WHITE, "shadow": False,
                              "effectColor": [*INK[:3], 0.9], "raycastTarget": False})]
     if has("UIControlsHelp"):

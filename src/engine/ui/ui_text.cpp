@@ -140,7 +140,9 @@ void UIText::draw(Painter& painter, const UiDrawState& state) {
         }
         px = std::max(smallest, static_cast<int>(static_cast<float>(px) * 0.92f));
     }
-    fit_ = Fit{shownText(), font, full, box, px};
+    if (!known) {
+        fit_ = Fit{shownText(), font, full, box, px};
+    }
     float block = blockSize(*ls, px).y;
     float y = state.rect.y + (state.rect.h - block) * verticalFactor(alignment);
     for (size_t i = 0; i < ls->lines.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/base/log.hpp"
 #include "engine/input/virtual_buttons.hpp"
@@ -11,9 +12,11 @@ namespace game::settings {
 namespace {
 
 constexpr ActionInfo kInfo[] = {
-    {"gas", "gas", "Right", "controls_gas"},        {"aim", "Direc", "Up", "controls_aim"},
-    {"brake", "Brake", "Space", "controls_brake"},  {"reset", "Reset", "R", "controls_reset"},
-    {"pause", "Pause", "Escape", "controls_pause"},
+    {"gas", "gas", "Right", "controls_gas", "D"},
+    {"aim", "Direc", "Up", "controls_aim", "W"},
+    {"brake", "Brake", "Space", "controls_brake", ""},
+    {"reset", "Reset", "R", "controls_reset", ""},
+    {"pause", "Pause", "Escape", "controls_pause", ""},
 };
 
 std::vector<std::string> makeBindable() {
@@ -117,8 +120,14 @@ void KeyBindings::store(Action a) {
     engine_.prefs().setString(storeKey(a), keys_[static_cast<size_t>(a)]);
 }
 
-std::array<std::string, 2> KeyBindings::sources(Action a) const {
-    return {info(a).button, engine::VirtualButtons::keyButton(key(a))};
+std::vector<std::string> KeyBindings::sources(Action a) const {
+    std::vector<std::string> out{info(a).button, engine::VirtualButtons::keyButton(key(a))};
+    const std::string_view second = info(a).alternateKey;
+    if (!second.empty() && key(a) == info(a).defaultKey &&
+        std::find(keys_.begin(), keys_.end(), second) == keys_.end()) {
+        out.push_back(engine::VirtualButtons::keyButton(second));
+    }
+    return out;
 }
 
 bool KeyBindings::held(Action a) const {

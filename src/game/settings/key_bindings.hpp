@@ -21,6 +21,9 @@ struct ActionInfo {
     const char* button;      // the virtual button that also drives it
     const char* defaultKey;  // SDL key name
     const char* labelKey;    // its caption in the text table
+    // A second key (WASD) that also drives the control while it keeps its default key and no
+    // other control took the second one; empty when none.
+    const char* alternateKey;
 };
 const ActionInfo& info(Action a);
 std::string storeKey(Action a);
@@ -56,7 +59,7 @@ public:
 
 private:
     void store(Action a);
-    std::array<std::string, 2> sources(Action a) const;
+    std::vector<std::string> sources(Action a) const;
 
     engine::Engine& engine_;
     std::array<std::string, 5> keys_;

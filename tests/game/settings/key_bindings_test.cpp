@@ -36,14 +36,22 @@ TEST_F(ControlEdges, KeyAndButtonMakeOneControl) {
     EXPECT_EQ(step({{false, "gas"}}), (Edges{false, false, true}));
     EXPECT_EQ(step({{true, "key:Right"}, {false, "key:Right"}}), (Edges{false, true, true}))
         << "a tap within one frame is seen";
-    EXPECT_EQ(step({{true, "key:D"}}), (Edges{false, false, false})) << "not the gas key";
+    EXPECT_EQ(step({{true, "key:S"}}), (Edges{false, false, false})) << "not a gas key";
+    EXPECT_EQ(step({{false, "key:S"}, {true, "key:D"}}), (Edges{true, true, false}))
+        << "D drives the gas while it keeps its default keys";
 }
 
 TEST_F(ControlEdges, ARebindingMovesTheControlToTheNewKey) {
-    ASSERT_TRUE(KeyBindings::of(engine_).rebind(Action::gas, "D"));
-    EXPECT_EQ(engine_.prefs().getString("key-gas"), "D");
+    ASSERT_TRUE(KeyBindings::of(engine_).rebind(Action::gas, "G"));
+    EXPECT_EQ(engine_.prefs().getString("key-gas"), "G");
     EXPECT_EQ(step({{true, "key:Right"}}), (Edges{false, false, false}));
-    EXPECT_EQ(step({{true, "key:D"}}), (Edges{true, true, false}));
+    EXPECT_EQ(step({{true, "key:D"}}), (Edges{false, false, false})) << "nor its second key";
+    EXPECT_EQ(step({{true, "key:G"}}), (Edges{true, true, false}));
+}
+
+TEST_F(ControlEdges, ASecondKeyTakenByAnotherControlDrivesOnlyThatOne) {
+    ASSERT_TRUE(KeyBindings::of(engine_).rebind(Action::brake, "D"));
+    EXPECT_EQ(step({{true, "key:D"}}), (Edges{false, false, false}));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "game/platform/device_clock.hpp"
 #include "game/progression/progression_types.hpp"
 #include "game/run/run_ads.hpp"
+#include "game/settings/game_settings.hpp"
 
 namespace app {
 namespace {
@@ -134,6 +135,7 @@ public:
         }
         game::startCore(e);
         game::startProgression(e);
+        game::settings::applyFullscreen(e);
         // The stored sound setting holds before the first scene's music starts.
         game::applySoundFlag(e, game::StorageLocal::instance(e)->_sound());
         e.scenes().switchNow(scene);

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
+#include "game/settings/game_settings.hpp"
 
 namespace app {
 
@@ -21,6 +22,8 @@ void setUpEngine(engine::Engine& e) {
     engine::addSpriteLoader(e.resources());
     engine::SoundManager::install(e);
     engine::installUi(e);
+    // Labels show the chosen language; the report gains the "settings" section.
+    game::settings::startSettings(e);
     // Every button plays the one click sound.
     engine::UiSystem::of(e).setClickSound([&e] {
         if (auto* sounds = e.module<engine::SoundManager>()) {

@@ -8,6 +8,7 @@
 #include "engine/storage/pref_store.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/run/run_ads.hpp"
+#include "game/settings/game_settings.hpp"
 
 namespace app {
 namespace {
@@ -31,6 +32,15 @@ constexpr KnownKey kKnownKeys[] = {
     {"isInMenu", Type::Int},
     {"sound-", Type::Int},
     {"CurrentLevel", Type::String},
+    {game::settings::keys::musicVolume, Type::Float},
+    {game::settings::keys::effectsVolume, Type::Float},
+    {game::settings::keys::fullscreen, Type::Int},
+    {game::settings::keys::ghost, Type::Int},
+    {"key-gas", Type::String},
+    {"key-aim", Type::String},
+    {"key-brake", Type::String},
+    {"key-reset", Type::String},
+    {"key-pause", Type::String},
 };
 
 // Families of flags the game reads as ints: purchases, equipment, maps, seen previews.

@@ -12,6 +12,7 @@
 #include "engine/input/sdl_input.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/timed_screenshot.hpp"
+#include "engine/storage/pref_store.hpp"
 
 namespace app {
 namespace {
@@ -90,6 +91,8 @@ long WindowSession::run(const std::function<void(double now)>& beforeFrame,
                 endReason_ = "closed";
             } else if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F11) {
                 renderer_.toggleFullscreen();
+                // The settings screen shows, and the next start keeps, what F11 chose.
+                engine_.prefs().setInt("fullscreen", renderer_.fullscreen() ? 1 : 0);
             } else if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.sym == SDLK_F12) {
                 shotRequested = true;
             } else if (ev.type == SDL_WINDOWEVENT &&

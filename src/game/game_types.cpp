@@ -11,6 +11,7 @@
 #include "game/progression/progression_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
 #include "game/run/run_types.hpp"
+#include "game/settings/ui_settings.hpp"
 #include "game/ui/game_ui_types.hpp"
 #include "game/vehicles/vehicles_types.hpp"
 
@@ -29,6 +30,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerEffectsTypes(engine.types());
     registerLevelReport(engine);
     registerProgressionTypes(engine);
+    settings::registerSettingsTypes(engine);
 }
 
 }  // namespace game

@@ -102,6 +102,19 @@ def icons():
     icon("ui_icon_gas", ink, white)
 
 
+def gear():
+    """The settings button: an eight-toothed wheel with a hole."""
+    cx, cy, outer, inner, teeth = 48, 48, 36, 27, 8
+    pts = []
+    for i in range(teeth):
+        base = 360 / teeth * i
+        for a, r in ((-13, inner), (-8, outer), (8, outer), (13, inner)):
+            t = math.radians(base + a)
+            pts.append((cx + r * math.cos(t), cy + r * math.sin(t)))
+    icon_of("ui_icon_settings", [shape_pair("poly", pts)],
+            over=circle(cx, cy, 11, fill="charcoal"))
+
+
 def arrow():
     """Launch arrow, pointing right; pivot at the middle of its tail."""
     W, H = 200, 64
@@ -120,6 +133,7 @@ def main():
     coin()
     star()
     icons()
+    gear()
     arrow()
 
 

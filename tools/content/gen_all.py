@@ -27,6 +27,7 @@ import menus  # noqa: E402
 import preview  # noqa: E402
 import scenery  # noqa: E402
 import sandbox  # noqa: E402
+import settings_screen  # noqa: E402
 import mission_road  # noqa: E402
 import hazards  # noqa: E402
 import level_effects  # noqa: E402
@@ -53,7 +54,7 @@ content_common.GAME_TYPES.update({
 content_common.GAME_TYPES.update({"SimplePool", "SoundPlayerInstance", "AudioSource",
                                   "StickmanPlayerParticle", "EffectDestroy"})
 for _module in (hud, finish_screen, loading_scene, menus, preview, scenery, garage, mission_road,
-                hazards, toys, enemies, water, progression):
+                hazards, toys, enemies, water, progression, settings_screen):
     content_common.GAME_TYPES.update(_module.TYPES)
 
 

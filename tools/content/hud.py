@@ -9,6 +9,7 @@ GUI manager's field that holds them, so scripted clicks and the run report read 
 from content_common import comp, has, obj, ref
 import finish_screen
 import garage
+import settings_screen
 from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, RED, SHADE, SKY, WHITE, call, canvas,
                     gold_display, image, label, node, object_id, picture, plain, rect,
                     round_button, sound_toggle, stretch, text, wide_button)
@@ -117,8 +118,9 @@ def panel_frame(ids, name, title, size, children, title_color=RED, anchor=(0.5, 
                 [ribbon] + children)
 
 
-def pause_screen(ids, home_id):
-    """Dim overlay with the pause panel: resume, restart, back to the map screen."""
+def pause_screen(ids, home_id, settings_id=None):
+    """Dim overlay with the pause panel: resume, restart, back to the map screen, settings, and
+    the keys of the controls."""
     buttons = []
     for i, (name, caption, color, icon, method, value) in enumerate((
             ("BtnResume", "继续", GRASS, "ui_icon_play", "pause", False),
@@ -128,7 +130,16 @@ def pause_screen(ids, home_id):
             home_calls(home_id, method)
         buttons.append(wide_button(ids, name, caption, color, (0, -74 - i * 92), 1.05, bindings,
                                    anchor=(0.5, 1), pivot=(0.5, 1), icon=icon, font=36))
-    box = panel_frame(ids, "PausePanel", "暂停", (480, 400), buttons)
+    size = (480, 400)
+    if settings_id is not None:
+        bindings = [call(settings_id, "Open")] if has("UISettings") else []
+        buttons.append(wide_button(ids, "BtnPauseSettings", "设置", CHARCOAL, (0, -350), 1.05,
+                                   bindings, anchor=(0.5, 1), pivot=(0.5, 1),
+                                   icon="ui_icon_settings", font=36))
+        buttons.append(settings_screen.controls_help(ids, (0, 22), (580, 62), size=22,
+                                                     color=CHARCOAL, wrap=True))
+        size = (640, 540)
+    box = panel_frame(ids, "PausePanel", "暂停", size, buttons)
     return node(ids, "PauseSplash", [stretch(), plain(DIM), comp("CanvasGroup", {"alpha": 1})],
                 [box], active=False)
 
@@ -322,10 +333,12 @@ def canvas_and_panels(ids, gm_id=None):
     for field in ("RaceFinish", "CountimeEndGamePn", "FreeTrialPn", "x2popup", "RateUs"):
         if field in finish:
             children.append(finish[field][0])
+    settings, settings_id = settings_screen.panel(ids)
     children += [panels["btnHomeSplash"], panels["ShopPn"], panels["BGNotEnough"],
-                 pause_screen(ids, home_id)]
+                 pause_screen(ids, home_id, settings_id)]
     ids_by_field = {name: tree["id"] for name, tree in panels.items()}
     ids_by_field["PauseSplash"] = children[-1]["id"]
+    children.append(settings)
     for field, (tree, root_id) in finish.items():
         ids_by_field[field] = root_id
         if field == "RaceFinish":

@@ -15,6 +15,7 @@ import hud
 import level0
 import progression
 import scenery
+import settings_screen
 
 TYPES = {"UIStartScene", "BtnSound", "UItxtGoldTopRight", "UIBGSelect", "UISelectMapController",
          "UIBtnSelectMap", "BGSelectMapsInfo", "UIBtnMapPlay", "UIHUDStartScene", "OtherPP",
@@ -60,15 +61,19 @@ def menu_canvas(ids):
                                [call(screen_id, "AskQuit")] if has("UIStartScene") else [],
                                (1, 1), (1, 1))
     panel = quit_panel(ids, screen_id)
+    settings, settings_id = settings_screen.panel(ids)
+    settings_button = settings_screen.open_button(ids, "BtnSettings", settings_id, (-246, -26),
+                                                  (1, 1), (1, 1), size=96)
     children = [title, hint, play,
                 gold_display(ids, (28, -28), (0, 1), (0, 1)),
-                sound_toggle(ids, (-28, -26), (1, 1), (1, 1)), quit_button]
+                sound_toggle(ids, (-28, -26), (1, 1), (1, 1)), quit_button, settings_button]
     comps = [stretch()]
     if has("UIStartScene"):
         comps.append(comp("UIStartScene", {"quitPanel": ref(panel["id"])}))
     extra_children, hud_fields = start_screen_extras(ids, screen_id, children)
-    # The quit question covers everything, the extras' buttons and panels included.
-    children += extra_children + [panel]
+    # The settings screen and, over it, the quit question cover everything, the extras'
+    # buttons and panels included.
+    children += extra_children + [settings, panel]
     if has("UIHUDStartScene"):
         comps.append(comp("UIHUDStartScene", hud_fields))
     screen = obj(screen_id, "UIStartScene", layer=UI_LAYER, components=comps, children=children)

@@ -8,19 +8,17 @@ namespace engine {
 
 void InputBindings::bindDefaults() {
     const std::pair<const char*, const char*> defaults[] = {
-        {"key:Right", "gas"},
-        {"key:D", "gas"},
         {"pad:righttrigger", "gas"},
         {"pad:a", "gas"},
-        {"key:Up", "Direc"},
-        {"key:W", "Direc"},
         {"pad:x", "Direc"},
-        {"key:R", "Reset"},
         {"pad:back", "Reset"},
-        {"pad:lefttrigger", "key:Space"},
-        {"pad:b", "key:Space"},
+        {"pad:lefttrigger", "Brake"},
+        {"pad:b", "Brake"},
+        // Start pauses a run and is the menus' back key.
+        {"pad:start", "Pause"},
         {"pad:start", "key:Escape"},
-        // Android's back button is the game's back key too.
+        // Android's back button likewise.
+        {"key:AC Back", "Pause"},
         {"key:AC Back", "key:Escape"},
     };
     for (auto [source, button] : defaults) {

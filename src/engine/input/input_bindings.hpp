@@ -18,8 +18,9 @@ class InputBindings {
 public:
     explicit InputBindings(VirtualButtons& buttons) : buttons_(buttons) {}
 
-    // The game's controls: gas = Right, D, right trigger, A; Direc = Up, W, X; Reset = R, Back;
-    // Space = left trigger, B; Escape = Start, Android back.
+    // The gamepad's share of the game's controls: gas = right trigger, A; Direc = X;
+    // Reset = Back; Brake = left trigger, B; Pause and Escape = Start, Android back. Keys are
+    // raw buttons only: the game maps them to its controls, as the player bound them.
     void bindDefaults();
     void bind(std::string source, std::string button);
     void clear() { targets_.clear(); }

@@ -372,11 +372,18 @@ std::string Renderer::saveScreenshot(const std::filesystem::path& file) const {
 }
 
 void Renderer::toggleFullscreen() {
-    if (!window_) {
+    setFullscreen(!fullscreen());
+}
+
+bool Renderer::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Renderer::setFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) {
         return;
     }
-    bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     updateViewport();
 }
 

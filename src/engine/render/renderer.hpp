@@ -85,6 +85,9 @@ public:
     bool headless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_.get(); }
     void toggleFullscreen();
+    // Desktop fullscreen on or off; nothing headless.
+    void setFullscreen(bool on);
+    bool fullscreen() const;
     // Recomputes the letterboxed view after a window size change.
     void updateViewport();
 

@@ -49,6 +49,14 @@ public:
     void setTextMeasure(TextMeasure m) { measure_ = std::move(m); }
     Vec2 measureText(std::string_view text, const TextStyle& style) const;
 
+    // Maps a label's text to the text shown (the game's translation); the label keeps its own
+    // text, so code and reports see what the scene holds. Returns the argument when absent.
+    using TextTranslator = std::function<const std::string&(const std::string&)>;
+    void setTextTranslator(TextTranslator t) { translator_ = std::move(t); }
+    const std::string& shownText(const std::string& text) const {
+        return translator_ ? translator_(text) : text;
+    }
+
     // Lays every canvas out for the current screen size, writing the rects.
     void layout();
     // The object of the topmost raycast target at a screen point, or null.
@@ -119,6 +127,7 @@ private:
     std::function<void()> clickSound_;
     std::function<void(const std::string&)> clickObserver_;
     TextMeasure measure_;
+    TextTranslator translator_;
 };
 
 }  // namespace engine

@@ -29,6 +29,16 @@ public:
     // The text of `key` in the current language; null when the key is absent.
     const std::string* GetValue(const std::string& key) const;
 
+    // What a label shows for `text` in the current language: a key's text; in Chinese, the
+    // Chinese of an English text of the table; in English, the
+    // English of a Chinese text of the table, or of a text matching a Chinese pattern with
+    // placeholders ("恭喜获得{0}金币" -> "You got {0} gold", the parts filled in translated in
+    // turn); a text of several lines line by line; anything else unchanged. The reference
+    // stays valid until the next call.
+    const std::string& translate(const std::string& text) const;
+    // The text of `key` with "{0}", "{1}", ... replaced by `args`; the key itself when absent.
+    std::string format(const std::string& key, const std::vector<std::string>& args) const;
+
     // Fills the tables from text. A line without three fields or with a key seen before is
     // skipped (the first definition stays); each such line yields one message naming it.
     // Blank lines are ignored; a trailing carriage return is dropped; the English text is the
@@ -42,7 +52,22 @@ public:
     std::map<std::string, std::string> dic2;  // English texts
 
 private:
+    struct Pattern {
+        std::string key;
+        std::vector<std::string> literals;  // around the placeholders: one more than indices
+        std::vector<int> indices;           // the placeholder number of each gap
+    };
+    void index();
+    std::string lookUp(const std::string& text) const;
+    bool matchPattern(const Pattern& p, const std::string& text, std::string& out) const;
+
+    static constexpr size_t kShownCacheSize = 2048;
+
     engine::Engine& engine_;
+    std::map<std::string, std::string> keyOfChinese_;
+    std::map<std::string, std::string> keyOfEnglish_;
+    std::vector<Pattern> patterns_;
+    mutable std::map<std::string, std::string, std::less<>> shown_;
 };
 
 }  // namespace game

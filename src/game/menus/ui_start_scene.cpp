@@ -14,6 +14,8 @@
 #include "game/run/game_manager.hpp"
 #include "game/run/race_finish_splash.hpp"
 #include "game/run/slowmotion_manager.hpp"
+#include "game/settings/game_settings.hpp"
+#include "game/settings/ui_settings.hpp"
 
 namespace game {
 
@@ -27,9 +29,8 @@ constexpr const char* kBackKey = "key:Escape";  // also the gamepad's Start, And
 
 void applySoundFlag(engine::Engine& engine, bool on) {
     if (auto* sounds = engine.module<engine::SoundManager>()) {
+        settings::applyVolumes(engine, on);
         const float volume = on ? 1.0f : 0.0f;
-        sounds->setMusicVolume(volume);
-        sounds->setEffectsVolume(volume);
         // The run controller silences the master while the flag is off; turning it back on
         // must undo that.
         sounds->setMasterVolume(volume);
@@ -77,7 +78,8 @@ void UIStartScene::start() {
 }
 
 void UIStartScene::update() {
-    if (!engine().input().downThisFrame(kBackKey)) {
+    // Over the settings screen, Escape closes that screen only.
+    if (!engine().input().downThisFrame(kBackKey) || settings::UISettings::isOpen(engine())) {
         return;
     }
     if (quitPanel && quitPanel->activeSelf()) {

@@ -7,6 +7,8 @@
 #include "game/core/storage_local.hpp"
 #include "game/run/btn_home.hpp"
 #include "game/run/game_manager.hpp"
+#include "game/settings/key_bindings.hpp"
+#include "game/settings/ui_settings.hpp"
 #include "game/vehicles/arrow_auto_rotate.hpp"
 #include "game/vehicles/simple_car_controller.hpp"
 
@@ -48,12 +50,18 @@ void InputManager::refreshLinks() {
 void InputManager::update() {
     refreshLinks();
     GameManager* gm = GameManager::InstanceIfExist(engine());
-    engine::VirtualButtons& input = engine().input();
+    using settings::Action;
+    using settings::actionDown;
+    using settings::actionUp;
+    // The settings screen takes keys for rebinding: none of them drives the run meanwhile.
+    if (settings::UISettings::isOpen(engine())) {
+        return;
+    }
     // While the first-visit preview flies over the level, gas and aim do not drive: the
     // on-screen controls are hidden then, and keys must not start a run behind the fly-over.
     const bool drive = !CameraCenimaticController::holdsControls(engine());
 
-    if (drive && input.downThisFrame(kGas)) {
+    if (drive && actionDown(engine(), Action::gas)) {
         // A level may hold no vehicle: the press still starts the run.
         if (_Car) {
             _Car->isGasing = true;
@@ -62,10 +70,10 @@ void InputManager::update() {
             gm->StartFromGas();
         }
     }
-    if (input.upThisFrame(kGas) && _Car) {
+    if (actionUp(engine(), Action::gas) && _Car) {
         _Car->isGasing = false;
     }
-    if (drive && input.downThisFrame(kDirec) && gm) {
+    if (drive && actionDown(engine(), Action::aim) && gm) {
         gm->ArrowFollowCar = true;
         if (gm->Arrow) {
             gm->Arrow->setActive(true);
@@ -75,7 +83,7 @@ void InputManager::update() {
             _AutoArrowRotate->gameObject().setActive(true);
         }
     }
-    if (drive && input.upThisFrame(kDirec) && gm) {
+    if (drive && actionUp(engine(), Action::aim) && gm) {
         if (gm->Arrow) {
             gm->Arrow->setActive(false);
         }
@@ -87,7 +95,7 @@ void InputManager::update() {
         }
         PostEvent(*this, EventID::OnGetDirecArrow, EventParam(direction));
     }
-    if (input.downThisFrame(kReset) && gm) {
+    if (actionDown(engine(), Action::reset) && gm) {
         // The home bar's restart knows what a finished trial must not replay.
         if (auto* home = engine().findObjectOfType<btnHome>(true)) {
             home->reset();
@@ -95,7 +103,7 @@ void InputManager::update() {
             gm->LoadCurrentScene();
         }
     }
-    if (input.downThisFrame(kPause) && gm) {
+    if (actionDown(engine(), Action::pause) && gm) {
         TogglePause(*gm);
     }
     if (!_AutoArrowRotate && gm && gm->Arrow) {

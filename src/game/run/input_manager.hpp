@@ -8,8 +8,9 @@ class ArrowAutoRotate;
 class GameManager;
 class SimpleCarController;
 
-// Turns the virtual buttons "gas", "Direc" and "Reset" into driving, aiming and restarting,
-// Escape (or the gamepad's Start) into pause and resume during a level run, and offers the
+// Turns the controls gas, aim and reset (their bound keys, or the virtual buttons "gas", "Direc"
+// and "Reset") into driving, aiming and restarting, the pause control (Escape unless rebound,
+// or the gamepad's Start) into pause and resume during a level run, and offers the
 // hold-to-drive entry points of the on-screen gas button.
 class InputManager final : public PersistentSingleton<InputManager> {
     RAGDRIVE_TYPE(InputManager, PersistentSingleton<InputManager>)
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kGas = "gas";
     static constexpr const char* kDirec = "Direc";
     static constexpr const char* kReset = "Reset";
+    // The pause control's default key, as a raw button.
     static constexpr const char* kPause = "key:Escape";
 
     // The live input manager, never created here.

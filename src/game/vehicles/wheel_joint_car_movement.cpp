@@ -5,6 +5,7 @@
 
 #include "engine/base/math.hpp"
 #include "game/core/cars_info_objects_able.hpp"
+#include "game/settings/key_bindings.hpp"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void WheelJointCarMovement::step(float dt) {
         speed = clampSpeed(speed - (-decelerationRate - g) * dt, 0.0f, maxBwdSpeed);
     }
 
-    if (engine().input().keyHeld(kBrakeKey)) {
+    if (settings::actionHeld(engine(), settings::Action::brake)) {
         if (speed > 0.0f) {
             speed = clampSpeed(speed - brakeSpeed * dt, 0.0f, maxBwdSpeed);
         } else if (speed < 0.0f) {

@@ -29,8 +29,6 @@ class WheelJointCarMovement final : public engine::Component {
 public:
     static void reflect(engine::TypeBuilder& b);
 
-    // Keyboard key that brakes while held.
-    static constexpr const char* kBrakeKey = "Space";
     static constexpr float kTorquePerThrottle = 9.424778f;  // 3 pi
     static constexpr float kSlopeWeight = 80.0f;
 

@@ -67,7 +67,8 @@ TEST(InputBindingsTest, ButtonHeldWhileAnySourceIsDown) {
         changes.push_back((c.kind == VirtualButtons::Change::Kind::press ? "+" : "-") + c.name);
     });
     engine::InputBindings bind(b);
-    bind.bindDefaults();
+    bind.bind("key:Right", "gas");
+    bind.bind("key:D", "gas");
     bind.sourceDown("key:Right");
     bind.sourceDown("key:D");
     bind.sourceDown("key:D");  // repeated report
@@ -138,23 +139,26 @@ struct KeyCase {
     const char* button;
 };
 
-TEST_F(SdlInputTest, KeysDriveTheGameButtons) {
-    const KeyCase cases[] = {{SDLK_RIGHT, "gas"},         {SDLK_d, "gas"},
-                             {SDLK_UP, "Direc"},          {SDLK_w, "Direc"},
-                             {SDLK_r, "Reset"},           {SDLK_SPACE, "key:Space"},
-                             {SDLK_ESCAPE, "key:Escape"}, {SDLK_AC_BACK, "key:Escape"}};
+// Keys arrive as raw buttons only: the game maps them to its controls as the player bound them.
+TEST_F(SdlInputTest, KeysArriveAsRawButtons) {
+    const KeyCase cases[] = {{SDLK_RIGHT, "key:Right"},   {SDLK_d, "key:D"},
+                             {SDLK_r, "key:R"},           {SDLK_SPACE, "key:Space"},
+                             {SDLK_ESCAPE, "key:Escape"}, {SDLK_AC_BACK, "key:Escape"},
+                             {SDLK_AC_BACK, "Pause"}};
     for (const KeyCase& c : cases) {
         key(SDL_KEYDOWN, c.key);
         EXPECT_TRUE(buttons_.held(c.button)) << c.button;
         key(SDL_KEYUP, c.key);
         EXPECT_FALSE(buttons_.held(c.button)) << c.button;
     }
+    key(SDL_KEYDOWN, SDLK_RIGHT);
+    EXPECT_FALSE(buttons_.held("gas"));
 }
 
 TEST_F(SdlInputTest, KeyRepeatIsNotAPress) {
     int presses = 0;
     buttons_.addListener(
-        [&](const VirtualButtons::Change& c) { presses += c.name == "gas" ? 1 : 0; });
+        [&](const VirtualButtons::Change& c) { presses += c.name == "key:Right" ? 1 : 0; });
     key(SDL_KEYDOWN, SDLK_RIGHT);
     key(SDL_KEYDOWN, SDLK_RIGHT, true);
     key(SDL_KEYDOWN, SDLK_RIGHT, true);
@@ -171,15 +175,14 @@ TEST_F(SdlInputTest, TriggersPressPastHalfAndReleaseBelowAQuarter) {
     axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.1f);
     EXPECT_FALSE(buttons_.held("gas"));
     axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.0f);
-    EXPECT_TRUE(buttons_.keyHeld("Space"));
+    EXPECT_TRUE(buttons_.held("Brake"));
 }
 
 TEST_F(SdlInputTest, GamepadButtons) {
     const std::pair<SDL_GameControllerButton, const char*> cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, "gas"},
-        {SDL_CONTROLLER_BUTTON_X, "Direc"},
-        {SDL_CONTROLLER_BUTTON_BACK, "Reset"},
-        {SDL_CONTROLLER_BUTTON_B, "key:Space"}};
+        {SDL_CONTROLLER_BUTTON_A, "gas"},       {SDL_CONTROLLER_BUTTON_X, "Direc"},
+        {SDL_CONTROLLER_BUTTON_BACK, "Reset"},  {SDL_CONTROLLER_BUTTON_B, "Brake"},
+        {SDL_CONTROLLER_BUTTON_START, "Pause"}, {SDL_CONTROLLER_BUTTON_START, "key:Escape"}};
     for (auto [button, name] : cases) {
         pad(SDL_CONTROLLERBUTTONDOWN, button);
         EXPECT_TRUE(buttons_.held(name)) << name;
@@ -195,10 +198,10 @@ TEST_F(SdlInputTest, LosingFocusReleasesHeldKeys) {
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     input_.handle(e);
-    EXPECT_FALSE(buttons_.held("gas"));
+    EXPECT_FALSE(buttons_.keyHeld("Right"));
     EXPECT_FALSE(buttons_.keyHeld("Space"));
     key(SDL_KEYDOWN, SDLK_RIGHT);  // pressing again after focus returns works
-    EXPECT_TRUE(buttons_.held("gas"));
+    EXPECT_TRUE(buttons_.keyHeld("Right"));
 }
 
 TEST_F(SdlInputTest, MouseAndTouchBecomePointerEventsInViewPixels) {

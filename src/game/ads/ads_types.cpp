@@ -6,6 +6,7 @@
 #include "game/ads/constant.hpp"
 #include "game/ads/fb_manager.hpp"
 #include "game/ads/reward_offers.hpp"
+#include "game/core/core_state.hpp"
 
 namespace game {
 
@@ -16,6 +17,9 @@ void registerAdsTypes(engine::Engine& engine) {
     registerAdsReport(engine);
     registerChannelReport(engine);
     FBManager::registerReport(engine);
+    // The text table picks its first language from the channel ("overseas" plays in English).
+    engine::Engine* e = &engine;
+    CoreState::of(engine).channelName = [e] { return Constant::instance(*e).getChannel(); };
 }
 
 }  // namespace game

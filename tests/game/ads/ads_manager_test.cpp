@@ -6,6 +6,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/ads/constant.hpp"
 #include "game/core/economy.hpp"
+#include "game/core/localization_manager.hpp"
 #include "game/core/event_bus.hpp"
 #include "support/game_engine_test.hpp"
 #include "support/log_capture.hpp"
@@ -105,3 +106,12 @@ TEST_F(AdsTest, ChannelRecordsStatesAndReportsItsName) {
 }
 
 }  // namespace
+
+// The text table asks the channel bridge for its first language: an overseas build starts in
+// English, any other channel in Chinese, and neither overrides a stored choice.
+TEST_F(AdsTest, TheChannelPicksTheFirstLanguage) {
+    engine_.prefs().deleteKey("lang");
+    channel().sChannel = "overseas";
+    EXPECT_EQ(game::LocalizationManager::GetInstance(engine_).language, "en");
+    EXPECT_EQ(engine_.prefs().getString("lang"), "en");
+}

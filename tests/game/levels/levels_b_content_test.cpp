@@ -7,7 +7,9 @@
 #include "engine/scene/transform.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/level/balls/ball_goals.hpp"
+#include "game/level/goals/level_goal_manager.hpp"
 #include "game/level/goals/road_mission_lv0.hpp"
+#include "game/level/hazards/trap.hpp"
 #include "game/level/hazards/winds.hpp"
 #include "game/run/run_test_support.hpp"
 
@@ -78,6 +80,42 @@ TEST_F(LevelsBTest, ValleyWindsBlowAndShowTheirWay) {
         // Across the wind, in the screen plane.
         EXPECT_NEAR(std::abs(edge.x), std::abs(c.dir.y), 1e-4f);
         EXPECT_NEAR(std::abs(edge.y), std::abs(c.dir.x), 1e-4f);
+    }
+}
+
+// The canyon's missions are the distances the distance goal judges (100, 150, 200 m past the
+// bridge): a detector at other marks would light stars the goal does not pay.
+TEST_F(LevelsBTest, CanyonDistanceMissionsAgreeWithItsGoal) {
+    open(8);
+    ASSERT_EQ(engine_.findObjectsOfType<game::Level0GoalManager>().size(), 1u);
+    const auto roads = engine_.findObjectsOfType<game::roadMissionLV0>();
+    ASSERT_EQ(roads.size(), 1u);
+    const float bridge = engine_.findWithTag("Bridge")->transform().position().x;
+    EXPECT_FLOAT_EQ(roads[0]->targetDistance - bridge, 100.0f);
+    EXPECT_FLOAT_EQ(roads[0]->targetDistance1 - bridge, 150.0f);
+    EXPECT_FLOAT_EQ(roads[0]->targetDistance2 - bridge, 200.0f);
+    const game::MapsMission* m = missions(8);
+    ASSERT_NE(m, nullptr);
+    EXPECT_LT(m->MissionVal1, m->MissionVal2);
+    EXPECT_LT(m->MissionVal2, m->MissionVal3);
+}
+
+// A trap met side-on throws a body straight up, out of the canyon: every trap lies on a plinth
+// as wide as it, so that a body sliding along the road meets stone.
+TEST_F(LevelsBTest, CanyonTrapsLieOnPlinths) {
+    open(8);
+    const auto traps = engine_.findObjectsOfType<game::TrapBehaviourScript1>();
+    ASSERT_EQ(traps.size(), 6u);
+    for (const game::TrapBehaviourScript1* trap : traps) {
+        const engine::Vec3 at = trap->transform().position();
+        SCOPED_TRACE(at.x);
+        EXPECT_GE(at.y, 1.0f);
+        const std::string plinth = "Plinth" + trap->gameObject().name().substr(4);
+        engine::GameObject* stone = engine_.find(plinth);
+        ASSERT_NE(stone, nullptr) << plinth;
+        EXPECT_NEAR(stone->transform().position().x, at.x, 1e-3f);
+        EXPECT_GE(stone->transform().localScale().x, 4.0f);
+        EXPECT_NEAR(stone->transform().position().y * 2.0f, at.y, 1e-3f);
     }
 }
 

@@ -35,6 +35,9 @@ THEMES = {
     # The valley: fresh green floor under blue-grey mountains and a clear high sky.
     7: _theme(7, "#58B85A", "#6D4A33", "#5FB4EA", mix("#7F95B8", P["white"], 0.35),
               mix("#4FA65A", P["white"], 0.2), horizon="#E6F3FB"),
+    # The trap canyon: dry ochre grass on red earth under a hot late-afternoon sky.
+    8: _theme(8, "#C2A03C", "#8A4B2E", "#F0A566", mix("#B9674A", P["white"], 0.3),
+              mix("#A37A3A", P["white"], 0.15), horizon="#FCE3C2"),
 }
 
 
@@ -66,6 +69,21 @@ def ground_tile(t):
 def hill_strips(t, far_waves, near_waves, trees=9):
     gen_parallax.strip(t["far"], far_waves, 110, 0.3)
     gen_parallax.strip(t["near"], near_waves, 92, 0.4, trees=trees, seed=t["n"])
+
+
+def distance_sign(name, marks, colour):
+    """A road sign on a post, 2 x 3 m, standing on its foot: `marks` chevrons pointing on."""
+    W, H = 200, 300
+    b = rect(92, 110, 108, 300, 2, fill="steel", stroke="ink", sw=3)
+    b += rect(10, 14, 190, 124, 12, fill=colour, stroke="ink", sw=5)
+    b += rect(22, 26, 178, 112, 6, stroke="white", sw=4)
+    step = 36
+    x0 = 100 - step * (marks - 1) / 2 - 12
+    for i in range(marks):
+        x = x0 + i * step
+        b += poly([(x, 44), (x + 26, 69), (x, 94), (x + 12, 94), (x + 38, 69), (x + 12, 44)],
+                  fill="white", stroke="ink", sw=2.5)
+    write(name, W, H, b, (0.5, 0.0))
 
 
 def stickman(x, y, angle, scale=1.0):

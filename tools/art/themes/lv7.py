@@ -41,7 +41,7 @@ def pine():
                   stroke="ink", sw=5)
         b += poly([(cx, top + 18), (cx - half * 0.6, bottom - 16), (cx - half * 0.1, bottom - 30)],
                   fill="white", op=0.18)
-    write("lv7_pine", W, H, b, (0.5, 1.0))
+    write("lv7_pine", W, H, b, (0.5, 0.0))
 
 
 def rock():

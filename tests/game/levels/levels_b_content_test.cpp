@@ -1,22 +1,33 @@
 // LV7-LV12 as shipped: each level's detectors post what its map record promises, and the
 // valley's winds blow (and show their streaks) the way the level is laid out.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/transform.hpp"
 #include "game/core/load_from_resources.hpp"
+#include "game/enemies/enemy_controller.hpp"
 #include "game/level/balls/ball_goals.hpp"
 #include "game/level/goals/level_goal_manager.hpp"
 #include "game/level/goals/road_mission_lv0.hpp"
 #include "game/level/hazards/trap.hpp"
 #include "game/level/hazards/winds.hpp"
+#include "game/run/race_stats.hpp"
 #include "game/run/run_test_support.hpp"
 
 namespace {
 
 class LevelsBTest : public run_test::RunTest {
 protected:
+    // The shipped order, so that each level opens at its own build index ("LV" + n at n + 3).
+    LevelsBTest() {
+        std::vector<std::string> list{"MainGamePlay", "Loading", "SelectMap"};
+        for (int n = 0; n <= 19; ++n) {
+            list.push_back("LV" + std::to_string(n));
+        }
+        engine_.scenes().setBuildList(list);
+    }
     void open(int n) {
         engine_.prefs().setInt("CameraCenimatic_" + std::to_string(n + 3), 1);
         engine_.scenes().switchNow("LV" + std::to_string(n));
@@ -117,6 +128,46 @@ TEST_F(LevelsBTest, CanyonTrapsLieOnPlinths) {
         EXPECT_GE(stone->transform().localScale().x, 4.0f);
         EXPECT_NEAR(stone->transform().position().y * 2.0f, at.y, 1e-3f);
     }
+}
+
+// The camp's goal: each sentry knocked down adds its score, and the met goal pays the sum times
+// 11 (build index 12 less one) on top of the run's own gold, while the kill count climbs the
+// three mission stages once each.
+TEST_F(LevelsBTest, CampPaysEverySentryAtItsBuildIndex) {
+    open(9);
+    frames(1);
+    std::vector<game::EnemyController*> sentries;
+    // Asleep (inactive) until the camera comes near: found all the same.
+    for (game::EnemyController* e : engine_.findObjectsOfType<game::EnemyController>(true)) {
+        if (e->gameObject().name().rfind("Sentry", 0) == 0) {
+            sentries.push_back(e);
+        }
+    }
+    ASSERT_EQ(sentries.size(), 6u);
+    game::EnemyControllerMission* mission = game::EnemyControllerMission::Instance(engine_);
+    ASSERT_NE(mission, nullptr);
+    // The two guards count for the missions too.
+    EXPECT_EQ(mission->Enemies.size(), 8u);
+    int total = 0;
+    for (game::EnemyController* e : sentries) {
+        EXPECT_EQ(e->Score, 15);
+        e->isdeath = true;
+        game::LevelGoalManager::CompleteGoal(engine_, e->Score, "test");
+        mission->CheckMission();
+        total += e->Score;
+    }
+    EXPECT_TRUE(mission->val1 && mission->val2 && mission->val3);
+    EXPECT_TRUE(mission->isEnd);
+    EXPECT_EQ(mission->getCountEnemiesIsDeath(), 6);
+    ASSERT_EQ(engine_.scenes().activeSceneIndex(), 12);
+
+    game::RaceStatsManager& s = stats();
+    s.CalculateStats(5.0f, 260.0f, 40.0f, 8);
+    ASSERT_TRUE(s.currentRaceStats.goal.has_value());
+    EXPECT_EQ(s.currentRaceStats.goal->progress, game::GoalProgress::completed);
+    EXPECT_EQ(s.currentRaceStats.goal->Stats.numStats, total);
+    const int run = game::defaultGoldFormula(s.currentRaceStats, s.levelMoneyModifier);
+    EXPECT_EQ(s.currentRaceStats.totalMoneyEarned - run, 990);
 }
 
 }  // namespace

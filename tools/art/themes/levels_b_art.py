@@ -38,6 +38,9 @@ THEMES = {
     # The trap canyon: dry ochre grass on red earth under a hot late-afternoon sky.
     8: _theme(8, "#C2A03C", "#8A4B2E", "#F0A566", mix("#B9674A", P["white"], 0.3),
               mix("#A37A3A", P["white"], 0.15), horizon="#FCE3C2"),
+    # The enemy camp: trodden olive grass on dark earth below pine-dark ridges, a grey-green sky.
+    9: _theme(9, "#7F9A45", "#5E4632", "#8FB8C4", mix("#3E6B4E", P["white"], 0.3),
+              mix("#5F7F3E", P["white"], 0.12), horizon="#E4EEE8"),
 }
 
 

@@ -13,6 +13,7 @@
 #include "game/level/goals/road_mission_lv0.hpp"
 #include "game/level/hazards/trap.hpp"
 #include "game/level/hazards/winds.hpp"
+#include "game/level/water/shark.hpp"
 #include "game/run/race_stats.hpp"
 #include "game/run/run_test_support.hpp"
 
@@ -168,6 +169,25 @@ TEST_F(LevelsBTest, CampPaysEverySentryAtItsBuildIndex) {
     EXPECT_EQ(s.currentRaceStats.goal->Stats.numStats, total);
     const int run = game::defaultGoldFormula(s.currentRaceStats, s.levelMoneyModifier);
     EXPECT_EQ(s.currentRaceStats.totalMoneyEarned - run, 990);
+}
+
+// The bay's shark swims inside its water, below the swell and above the rock floor, across
+// the bay's whole width: a patrol rectangle off the water leaves it stranded in the air.
+TEST_F(LevelsBTest, BaySharkPatrolsInsideTheWater) {
+    open(10);
+    const auto sharks = engine_.findObjectsOfType<game::SharkMovement>(true);
+    ASSERT_EQ(sharks.size(), 1u);
+    engine::GameObject* water = engine_.find("Water");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->tag(), "Water");
+    const float cx = water->transform().position().x;
+    const game::SharkMovement& s = *sharks[0];
+    EXPECT_GE(s.MinX, cx - 75.0f);
+    EXPECT_LE(s.MaxX, cx + 75.0f);
+    EXPECT_GT(s.MaxX - s.MinX, 100.0f);
+    EXPECT_LT(s.MaxY, water->transform().position().y);
+    EXPECT_GT(s.MinY, -3.0f);
+    EXPECT_LT(s.MinY, s.MaxY);
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ THEMES = {
     # The enemy camp: trodden olive grass on dark earth below pine-dark ridges, a grey-green sky.
     9: _theme(9, "#7F9A45", "#5E4632", "#8FB8C4", mix("#3E6B4E", P["white"], 0.3),
               mix("#5F7F3E", P["white"], 0.12), horizon="#E4EEE8"),
+    # The shark bay: a sand beach under a bright sea sky, green headlands far off.
+    10: _theme(10, "#E8CF8A", "#C49A5A", "#58BDEB", mix("#6FA6A0", P["white"], 0.35),
+               mix("#7DB85A", P["white"], 0.2), horizon="#EAF8FD"),
 }
 
 

@@ -190,4 +190,31 @@ TEST_F(LevelsBTest, BaySharkPatrolsInsideTheWater) {
     EXPECT_LT(s.MinY, s.MaxY);
 }
 
+// Each circus basket stands right behind its fire ring at its height, so that the throw
+// through the fire is the one that scores, and pays the stars the record promises.
+TEST_F(LevelsBTest, CircusBasketsWaitBehindTheirFireRings) {
+    open(11);
+    const game::MapsMission* m = missions(11);
+    ASSERT_NE(m, nullptr);
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* ring = engine_.find("FireRing" + std::to_string(i));
+        engine::GameObject* basket = engine_.find("Basket" + std::to_string(i));
+        ASSERT_NE(ring, nullptr);
+        ASSERT_NE(basket, nullptr);
+        ASSERT_NE(ring->getComponent<game::ringScript>(), nullptr);
+        EXPECT_TRUE(ring->getComponent<game::ringScript>()->isFire);
+        const auto nets = basket->getComponentsInChildren<game::basketball>();
+        ASSERT_EQ(nets.size(), 1u);
+        EXPECT_EQ(nets[0]->numStar, m->MissionVal1);
+        const engine::Vec3 r = ring->transform().position();
+        const engine::Vec3 net = nets[0]->transform().position();
+        EXPECT_GT(net.x, r.x);
+        EXPECT_LT(net.x - r.x, 5.0f);
+        EXPECT_NEAR(net.y, r.y, 2.0f);
+    }
+    EXPECT_EQ(m->MissionVal1, m->MissionVal2);
+    EXPECT_EQ(m->MissionVal2, m->MissionVal3);
+}
+
 }  // namespace

@@ -44,6 +44,9 @@ THEMES = {
     # The shark bay: a sand beach under a bright sea sky, green headlands far off.
     10: _theme(10, "#E8CF8A", "#C49A5A", "#58BDEB", mix("#6FA6A0", P["white"], 0.35),
                mix("#7DB85A", P["white"], 0.2), horizon="#EAF8FD"),
+    # The circus: a sawdust ring floor under an evening violet sky, far tent roofs.
+    11: _theme(11, "#D9B36A", "#8C5A3C", "#6F6BC4", mix("#C0568A", P["white"], 0.35),
+               mix("#6E5AA8", P["white"], 0.3), horizon="#F3E3F0"),
 }
 
 

@@ -13,6 +13,7 @@
 #include "game/level/goals/road_mission_lv0.hpp"
 #include "game/level/hazards/trap.hpp"
 #include "game/level/hazards/winds.hpp"
+#include "game/level/movers.hpp"
 #include "game/level/water/shark.hpp"
 #include "game/run/race_stats.hpp"
 #include "game/run/run_test_support.hpp"
@@ -215,6 +216,28 @@ TEST_F(LevelsBTest, CircusBasketsWaitBehindTheirFireRings) {
     }
     EXPECT_EQ(m->MissionVal1, m->MissionVal2);
     EXPECT_EQ(m->MissionVal2, m->MissionVal3);
+}
+
+// The fortress's platforms carry their riders (children, so they move with the platform), and
+// each wanders inside a box that holds its start: a box elsewhere would send it off at once.
+TEST_F(LevelsBTest, FortressPlatformsCarryTheirRiders) {
+    open(12);
+    const auto carriers = engine_.findObjectsOfType<game::AutoMove>(true);
+    ASSERT_EQ(carriers.size(), 3u);
+    for (const game::AutoMove* c : carriers) {
+        SCOPED_TRACE(c->gameObject().name());
+        EXPECT_EQ(c->gameObject().getComponentsInChildren<game::EnemyController>(true).size(), 3u);
+        ASSERT_TRUE(c->Min && c->Max);
+        const engine::Vec3 p = c->transform().position();
+        const engine::Vec3 lo = c->Min->position();
+        const engine::Vec3 hi = c->Max->position();
+        EXPECT_TRUE(lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y);
+        // In the throws' band, clear of the road.
+        EXPECT_GE(lo.y, 15.0f);
+    }
+    for (const game::EnemyController* e : engine_.findObjectsOfType<game::EnemyController>(true)) {
+        EXPECT_EQ(e->Score, 15) << e->gameObject().name();
+    }
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ THEMES = {
     # The circus: a sawdust ring floor under an evening violet sky, far tent roofs.
     11: _theme(11, "#D9B36A", "#8C5A3C", "#6F6BC4", mix("#C0568A", P["white"], 0.35),
                mix("#6E5AA8", P["white"], 0.3), horizon="#F3E3F0"),
+    # The fortress: dark turf on grey stony earth, slate ridges under a cold high sky.
+    12: _theme(12, "#5E8C3A", "#5C534B", "#7FA7D8", mix("#6A7486", P["white"], 0.3),
+               mix("#5B7A4A", P["white"], 0.15), horizon="#E8EEF6"),
 }
 
 

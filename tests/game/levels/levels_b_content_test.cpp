@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider2d.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/core/load_from_resources.hpp"
 #include "game/enemies/enemy_controller.hpp"
@@ -182,9 +183,12 @@ TEST_F(LevelsBTest, BaySharkPatrolsInsideTheWater) {
     ASSERT_NE(water, nullptr);
     EXPECT_EQ(water->tag(), "Water");
     const float cx = water->transform().position().x;
+    auto* pool = water->getComponent<engine::BoxCollider2D>();
+    ASSERT_NE(pool, nullptr);
+    const float half = pool->size().x / 2.0f;
     const game::SharkMovement& s = *sharks[0];
-    EXPECT_GE(s.MinX, cx - 75.0f);
-    EXPECT_LE(s.MaxX, cx + 75.0f);
+    EXPECT_GE(s.MinX, cx - half);
+    EXPECT_LE(s.MaxX, cx + half);
     EXPECT_GT(s.MaxX - s.MinX, 100.0f);
     EXPECT_LT(s.MaxY, water->transform().position().y);
     EXPECT_GT(s.MinY, -3.0f);

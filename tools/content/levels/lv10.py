@@ -1,5 +1,5 @@
 """LV10 鲨鱼湾, the shark bay: the missions are LV0's distances (100, 150 and 200 m), flown over
-a shallow bay (3 m) from x 100 to 250 where a shark patrols and bites what falls in. Five crates
+a shallow bay (3 m) from x 112 to 250 where a shark patrols and bites what falls in. Five crates
 float on the swell, bubbles over the water bounce a low throw on, and the beach begins at
 x 250 (190 m): a throw that clears the bay lands on sand, one that falls short splashes down,
 slowed by the water, and makes the shark's day.
@@ -17,8 +17,8 @@ THEME = kit.art.THEMES[10]
 BRIDGE_X = level0.BRIDGE_X
 # x from, x to, sea floor; the surface is the road's level. Shallow: a body falling from the
 # throw's height goes through the water onto the rock floor hard enough to break, which a
-# deep bay would soften.
-BAY = (100.0, 250.0, -3.0)
+# deep bay would soften. The shore runs on past the wall to x 112, under the steepest throws.
+BAY = (112.0, 250.0, -3.0)
 # The bay pays like the canyon's distances, the goal's gold rising with the build index.
 MISSION_VALS = (10, 15, 20)
 CRATES = (108.0, 150.0, 166.0, 196.0, 228.0)

@@ -108,7 +108,8 @@ def race_finish(ids, game_manager_id):
                 oid=f["levelGoalFailedImage"]),
         label(ids, "GoalCaption", "关卡目标", 22, (14, 22), (180, 30), oid=f["LevelGoalText"],
               color=CHARCOAL, align="middleLeft", outline=False),
-        label(ids, "GoalName", "", 26, (14, -14), (180, 36), oid=f["Goaltxt"],
+        # Ends clear of the reward on its right: a long goal text shrinks to fit.
+        label(ids, "GoalName", "", 26, (-3, -14), (146, 36), oid=f["Goaltxt"],
               align="middleLeft", color=INK, outline=False),
         picture(ids, "Star", "ui_star", (104, 16), (38, 38)),
         label(ids, "GoalReward", "+0", 28, (112, -18), (80, 34), oid=f["levelGoalRewardText"],

@@ -1,0 +1,106 @@
+#include "engine/render/direct_blit.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// x / 255 rounded, for x up to 255 * 255.
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// Every channel of a premultiplied pixel times k / 255.
+inline uint32_t scale(uint32_t p, uint32_t k) {
+    uint32_t rb = (p & 0x00ff00ffu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    uint32_t ag = ((p >> 8) & 0x00ff00ffu) * k + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Source over destination; the source premultiplied, so no channel can carry into the next.
+inline uint32_t over(uint32_t s, uint32_t d) {
+    uint32_t a = s >> 24;
+    if (a == 255) {
+        return s;
+    }
+    if (a == 0) {
+        return d;
+    }
+    return s + scale(d, 255 - a);
+}
+
+}  // namespace
+
+Raster premultipliedRaster(SDL_Surface* surface) {
+    Raster out;
+    if (!surface) {
+        return out;
+    }
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || SDL_LockSurface(argb.get()) != 0) {
+        return out;
+    }
+    out.w = argb->w;
+    out.h = argb->h;
+    out.pixels.resize(static_cast<size_t>(out.w) * static_cast<size_t>(out.h));
+    for (int y = 0; y < out.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
+        uint32_t* dst = out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(out.w);
+        for (int x = 0; x < out.w; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = p >> 24;
+            uint32_t r = div255(((p >> 16) & 0xffu) * a);
+            uint32_t g = div255(((p >> 8) & 0xffu) * a);
+            uint32_t b = div255((p & 0xffu) * a);
+            dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(argb.get());
+    return out;
+}
+
+void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const Raster& raster,
+                 SDL_Color mod) {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || mod.a == 0) {
+        return;
+    }
+    int x0 = std::max({x, clip.x, 0});
+    int y0 = std::max({y, clip.y, 0});
+    int x1 = std::min({x + raster.w, clip.x + clip.w, target->w});
+    int y1 = std::min({y + raster.h, clip.y + clip.h, target->h});
+    if (x1 <= x0 || y1 <= y0 || SDL_LockSurface(target) != 0) {
+        return;
+    }
+    bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    for (int row = y0; row < y1; ++row) {
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                              static_cast<ptrdiff_t>(row) * target->pitch);
+        const uint32_t* s =
+            raster.pixels.data() + static_cast<size_t>(row - y) * static_cast<size_t>(raster.w);
+        if (plain) {
+            for (int col = x0; col < x1; ++col) {
+                d[col] = over(s[col - x], d[col]);
+            }
+            continue;
+        }
+        for (int col = x0; col < x1; ++col) {
+            uint32_t p = s[col - x];
+            if ((p >> 24) == 0) {
+                continue;
+            }
+            // Colour mods act on the straight colour, which premultiplying commutes with.
+            uint32_t a = div255((p >> 24) * mod.a);
+            uint32_t r = div255(div255(((p >> 16) & 0xffu) * mod.r) * mod.a);
+            uint32_t g = div255(div255(((p >> 8) & 0xffu) * mod.g) * mod.a);
+            uint32_t b = div255(div255((p & 0xffu) * mod.b) * mod.a);
+            d[col] = over((a << 24) | (r << 16) | (g << 8) | b, d[col]);
+        }
+    }
+    SDL_UnlockSurface(target);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/sdl_handles.hpp"
+
+namespace engine {
+
+// A picture as premultiplied ARGB8888 pixels, row after row.
+struct Raster {
+    int w = 0;
+    int h = 0;
+    std::vector<uint32_t> pixels;
+};
+
+// `surface` (any format) as a premultiplied raster; empty when it cannot be read.
+Raster premultipliedRaster(SDL_Surface* surface);
+
+// Blends `raster` over an ARGB8888 `target` with its top left at (x, y), inside `clip`, its
+// colours and alpha first multiplied by `mod` as SDL's colour and alpha mods do. Upright
+// copies at their own size are most of a frame's pixels; SDL's software blend takes several
+// nanoseconds a pixel for them, this loop about one.
+void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const Raster& raster,
+                 SDL_Color mod);
+
+}  // namespace engine

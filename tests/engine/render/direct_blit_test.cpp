@@ -1,0 +1,166 @@
+// Upright pictures at their own size are blended straight into the software target once their
+// size holds; what lands on screen must match SDL's own blend, in the same place.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/render/direct_blit.hpp"
+#include "engine/render/sprite_cache.hpp"
+#include "render_test_support.hpp"
+
+namespace {
+
+using render_test::RenderFixture;
+using render_test::Rgba;
+
+engine::SurfacePtr argbSurface(int w, int h, Uint32 fill) {
+    engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, fill);
+    return s;
+}
+
+Uint32 at(SDL_Surface* s, int x, int y) {
+    return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+}
+
+// SDL's blend divides by 256 where it means 255: up to two levels darker, alpha included.
+bool near(Uint32 a, Uint32 b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) -
+                     static_cast<int>((b >> shift) & 0xff)) > 3) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct BlendCase {
+    const char* name;
+    Uint32 source;  // straight ARGB, every pixel of a 6 x 4 picture
+    SDL_Color mod;
+    int x, y;  // where the picture's top left lands on the 10 x 8 target
+};
+
+class BlendRasterTest : public testing::TestWithParam<BlendCase> {};
+
+// Against SDL_BlitSurface with the same mods: equal within three levels per channel, the same
+// pixels touched (clipped at the target's edges and at the clip rect).
+TEST_P(BlendRasterTest, MatchesSdlBlend) {
+    const BlendCase& c = GetParam();
+    engine::SurfacePtr src = argbSurface(6, 4, c.source);
+    SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(src.get(), c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetSurfaceAlphaMod(src.get(), c.mod.a);
+    const Uint32 background = 0xff405060;
+    engine::SurfacePtr expected = argbSurface(10, 8, background);
+    engine::SurfacePtr actual = argbSurface(10, 8, background);
+    SDL_Rect clip{1, 0, 9, 7};
+    SDL_SetClipRect(expected.get(), &clip);
+    SDL_Rect to{c.x, c.y, 6, 4};
+    SDL_BlitSurface(src.get(), nullptr, expected.get(), &to);
+
+    engine::Raster raster = engine::premultipliedRaster(src.get());
+    ASSERT_EQ(raster.w, 6);
+    ASSERT_EQ(raster.h, 4);
+    engine::blendRaster(actual.get(), clip, c.x, c.y, raster, c.mod);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_PRED2(near, at(actual.get(), x, y), at(expected.get(), x, y))
+                << "at " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, BlendRasterTest,
+    testing::Values(BlendCase{"opaque", 0xffff0000, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"half_alpha", 0x800000ff, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"faint", 0x0affffff, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"transparent", 0x00ffffff, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"colour_mod", 0xffffffff, {255, 128, 0, 255}, 2, 2},
+                    BlendCase{"alpha_mod", 0xc020c040, {200, 255, 100, 128}, 2, 2},
+                    BlendCase{"off_left_top", 0xff00ff00, {255, 255, 255, 255}, -3, -2},
+                    BlendCase{"off_right_bottom", 0x8000ff00, {255, 255, 255, 255}, 7, 6},
+                    BlendCase{"wholly_outside", 0xff00ff00, {255, 255, 255, 255}, 10, 0}),
+    [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
+
+// The first frames draw a new size the old way; later frames copy the exact raster. Both put
+// the picture inside the same rounded edges with the same colours.
+TEST_F(RenderFixture, ExactCopyLandsWhereTheScaledCopyDid) {
+    addSquare({0.3f, -0.2f}, {1, 0, 0, 0.5f});
+    // The 36-pixel square centred at (64 + 10.8, 36 + 7.2): x 56.8..92.8, y 25.2..61.2, so
+    // whole columns 57..92 and rows 25..60, half red over black.
+    struct Probe {
+        int x, y;
+        Rgba expected;
+    };
+    const Rgba kHalfRed{128, 0, 0, 255}, kBlack{0, 0, 0, 255};
+    const std::vector<Probe> probes{{56, 43, kBlack},   {57, 43, kHalfRed}, {92, 43, kHalfRed},
+                                    {93, 43, kBlack},   {75, 24, kBlack},   {75, 25, kHalfRed},
+                                    {75, 60, kHalfRed}, {75, 61, kBlack}};
+    auto near = [](Rgba a, Rgba b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    uint64_t before = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_->frame();
+        if (frame == 0) {
+            before = renderer_->spriteCache().rasterisations();
+        }
+        for (const Probe& p : probes) {
+            EXPECT_PRED2(near, pixel(p.x, p.y), p.expected)
+                << "frame " << frame << " at " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GT(renderer_->spriteCache().rasterisations(), before) << "no exact raster was made";
+}
+
+// Squares laid edge to edge at a fractional pixel offset: rounding each edge (not each size)
+// leaves neither a gap nor an overlap between them.
+TEST_F(RenderFixture, ExactCopiesLaidEdgeToEdgeLeaveNoSeam) {
+    camera_->setOrthographicSize(1.37f);  // 26.28 pixels a unit
+    for (int i = -3; i <= 3; ++i) {
+        addSquare({static_cast<float>(i) + 0.013f, 0}, {1, 1, 1, 0.5f});
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_->frame();
+        for (int x = 0; x < kW; ++x) {
+            EXPECT_EQ(pixel(x, 36), (Rgba{128, 128, 128, 255}))
+                << "frame " << frame << " column " << x;
+        }
+    }
+}
+
+TEST_F(RenderFixture, ExactRasterWaitsForASizeToHold) {
+    engine_->frame();
+    engine::SpriteCache& cache = renderer_->spriteCache();
+    auto sprite = renderer_->sprites().get("white_square");
+    ASSERT_TRUE(sprite);
+    // Headless renderers draw straight into their target.
+    ASSERT_NE(cache.directTarget(), nullptr);
+    EXPECT_EQ(cache.exactRaster(*sprite, 30, 30), nullptr);  // a new size
+    EXPECT_EQ(cache.exactRaster(*sprite, 30, 30), nullptr);  // the same frame
+    cache.endFrame();
+    const engine::Raster* r = cache.exactRaster(*sprite, 30, 30);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->w, 30);
+    EXPECT_EQ(r->h, 30);
+
+    // Another size soon after (more than the pixel of rounding): the sprite is animating and
+    // waits until its size holds.
+    int frames = 0;
+    cache.endFrame();
+    while (!cache.exactRaster(*sprite, 36, 36) && frames < 100) {
+        cache.endFrame();
+        ++frames;
+    }
+    EXPECT_GE(frames, 20);
+    EXPECT_LT(frames, 100);
+    // A size that changes every frame never gets a raster of its own.
+    for (int size = 40; size < 80; ++size) {
+        EXPECT_EQ(cache.exactRaster(*sprite, size, size), nullptr) << size;
+        cache.endFrame();
+    }
+}
+
+}  // namespace

@@ -46,6 +46,7 @@ Raster premultipliedRaster(SDL_Surface* surface) {
     out.w = argb->w;
     out.h = argb->h;
     out.pixels.resize(static_cast<size_t>(out.w) * static_cast<size_t>(out.h));
+    uint32_t allAlpha = 0xffu;
     for (int y = 0; y < out.h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(
             static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
@@ -57,8 +58,10 @@ Raster premultipliedRaster(SDL_Surface* surface) {
             uint32_t g = div255(((p >> 8) & 0xffu) * a);
             uint32_t b = div255((p & 0xffu) * a);
             dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            allAlpha &= a;
         }
     }
+    out.opaque = allAlpha == 0xffu;
     SDL_UnlockSurface(argb.get());
     return out;
 }
@@ -81,6 +84,10 @@ void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const 
                                               static_cast<ptrdiff_t>(row) * target->pitch);
         const uint32_t* s =
             raster.pixels.data() + static_cast<size_t>(row - y) * static_cast<size_t>(raster.w);
+        if (plain && raster.opaque) {
+            std::copy(s + (x0 - x), s + (x1 - x), d + x0);
+            continue;
+        }
         if (plain) {
             for (int col = x0; col < x1; ++col) {
                 d[col] = over(s[col - x], d[col]);

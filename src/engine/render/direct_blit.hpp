@@ -12,6 +12,7 @@ struct Raster {
     int w = 0;
     int h = 0;
     std::vector<uint32_t> pixels;
+    bool opaque = false;  // every pixel's alpha 255: copied row by row
 };
 
 // `surface` (any format) as a premultiplied raster; empty when it cannot be read.

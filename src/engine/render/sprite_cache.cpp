@@ -12,8 +12,10 @@ namespace {
 
 // About ten seconds at 60 frames per second.
 constexpr uint64_t kUnusedFrames = 600;
-// Exact sizes go stale with every zoom step: half a second.
-constexpr uint64_t kUnusedExactFrames = 30;
+// Exact sizes go stale with every zoom step: two seconds.
+constexpr uint64_t kUnusedExactFrames = 120;
+// Rasterising stops for the frame once this many pixels were made (one raster at least).
+constexpr int kExactPixelsPerFrame = 300000;
 // A sprite given a new exact size within this many frames of the last is animating, and gets
 // the next one only once its size has held for kSteadyFrames.
 constexpr uint64_t kAnimatingFrames = 60;
@@ -30,7 +32,20 @@ void fitRaster(Raster& r, int w, int h) {
         const uint32_t* from = r.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(r.w);
         std::copy(from, from + std::min(w, r.w), out.data() + static_cast<size_t>(y) * w);
     }
-    r = Raster{w, h, std::move(out)};
+    r = Raster{w, h, std::move(out), false};
+}
+
+// `s` stretched to w x h with linear filtering, as SDL's scaled copy would draw it.
+SurfacePtr stretchedTo(SDL_Surface* s, int w, int h) {
+    if (!s) {
+        return nullptr;
+    }
+    SurfacePtr from(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return to;
 }
 
 }  // namespace
@@ -78,17 +93,20 @@ const Raster* SpriteCache::exactRaster(const Sprite& sprite, int w, int h) {
 }
 
 SpriteCache::Entry* SpriteCache::exactEntry(const Sprite& sprite, int w, int h) {
-    if (w < 1 || h < 1 || w > kMaxRaster || h > kMaxRaster) {
+    int largest = direct_ ? kMaxDirect : kMaxRaster;
+    if (w < 1 || h < 1 || w > largest || h > largest) {
         return nullptr;
     }
     // The rasteriser keeps the picture's aspect: a size off it by more than rounding (a
-    // stretched sprite) is drawn by the scaled copy only.
+    // stretched sprite) is stretched once into the raster, or for a texture left to the
+    // scaled copy.
     double nw = sprite.nativeWidth(), nh = sprite.nativeHeight();
     if (nw <= 0 || nh <= 0) {
         return nullptr;
     }
     double k = std::max(w / nw, h / nh);
-    if (nw * k - w > 1.5 || nh * k - h > 1.5) {
+    bool stretched = nw * k - w > 1.5 || nh * k - h > 1.5;
+    if (stretched && (!direct_ || nw * k > kMaxDirect || nh * k > kMaxDirect)) {
         return nullptr;
     }
     Key key{&sprite, w, h};
@@ -112,10 +130,12 @@ SpriteCache::Entry* SpriteCache::exactEntry(const Sprite& sprite, int w, int h) 
     bool animating = made != lastExact_.end() && frame_ - made->second.frame < kAnimatingFrames &&
                      (std::abs(made->second.w - w) > 1 || std::abs(made->second.h - h) > 1);
     if (frame_ - asked.first < (animating ? kSteadyFrames : 1) ||
-        exactThisFrame_ >= kExactRastersPerFrame) {
+        exactThisFrame_ >= kExactRastersPerFrame ||
+        (exactThisFrame_ > 0 && exactPixelsThisFrame_ + w * h > kExactPixelsPerFrame)) {
         return nullptr;
     }
     ++exactThisFrame_;
+    exactPixelsThisFrame_ += w * h;
     asked_.erase(key);
     lastExact_[&sprite] = Made{frame_, w, h};
     Entry e{sprite.lifeToken(), nullptr, frame_, {}};
@@ -125,6 +145,9 @@ SpriteCache::Entry* SpriteCache::exactEntry(const Sprite& sprite, int w, int h) 
     if (direct_) {
         SurfacePtr raster = sprite.rasterise(rw, rh);
         ++rasterisations_;
+        if (stretched) {
+            raster = stretchedTo(raster.get(), w, h);
+        }
         e.raster = premultipliedRaster(raster.get());
         fitRaster(e.raster, w, h);
     } else {
@@ -142,6 +165,7 @@ TexturePtr SpriteCache::rasterise(const Sprite& sprite, int w, int h) {
 void SpriteCache::endFrame() {
     ++frame_;
     exactThisFrame_ = 0;
+    exactPixelsThisFrame_ = 0;
     std::erase_if(entries_, [&](const auto& kv) {
         return kv.second.life.expired() || frame_ - kv.second.lastUsed > kUnusedFrames;
     });

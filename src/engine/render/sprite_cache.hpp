@@ -33,6 +33,8 @@ public:
     // its top left w x h.
     SDL_Texture* exact(const Sprite& sprite, int w, int h);
     static constexpr int kExactRastersPerFrame = 8;
+    // Exact rasters on a direct target may be larger than textures (a sky over the view).
+    static constexpr int kMaxDirect = 4096;
 
     // Drawing straight into a software target: exact sizes are kept as rasters for
     // blendRaster instead of textures, and copies land inside `clip` (the viewport).
@@ -85,6 +87,7 @@ private:
     };
     std::map<const Sprite*, Made> lastExact_;  // each sprite's last exact raster
     int exactThisFrame_ = 0;
+    int exactPixelsThisFrame_ = 0;
     SDL_Surface* direct_ = nullptr;
     SDL_Rect directClip_{};
     uint64_t frame_ = 1;  // 0 marks "never" in Asked

@@ -115,6 +115,30 @@ TEST_F(RenderFixture, ExactCopyLandsWhereTheScaledCopyDid) {
     EXPECT_GT(renderer_->spriteCache().rasterisations(), before) << "no exact raster was made";
 }
 
+// A stretched sprite (scale 2 x 0.5) is rasterised at its aspect and stretched once into an
+// exact raster: it must fill the same rect as the scaled copy did.
+TEST_F(RenderFixture, StretchedSpriteFillsItsRectOnEveryPath) {
+    engine::SpriteRenderer& sr = addSquare({0, 0}, {0, 0, 1, 1});
+    sr.gameObject().transform().setLocalScale({2, 0.5f, 1});
+    // 72 x 18 pixels centred at (64, 36): columns 28..99, rows 27..44.
+    uint64_t before = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_->frame();
+        if (frame == 0) {
+            before = renderer_->spriteCache().rasterisations();
+        }
+        EXPECT_EQ(pixel(28, 36), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(99, 36), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(64, 27), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(64, 44), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(27, 36), (Rgba{0, 0, 0, 255})) << frame;
+        EXPECT_EQ(pixel(100, 36), (Rgba{0, 0, 0, 255})) << frame;
+        EXPECT_EQ(pixel(64, 26), (Rgba{0, 0, 0, 255})) << frame;
+        EXPECT_EQ(pixel(64, 45), (Rgba{0, 0, 0, 255})) << frame;
+    }
+    EXPECT_GT(renderer_->spriteCache().rasterisations(), before) << "no exact raster was made";
+}
+
 // Squares laid edge to edge at a fractional pixel offset: rounding each edge (not each size)
 // leaves neither a gap nor an overlap between them.
 TEST_F(RenderFixture, ExactCopiesLaidEdgeToEdgeLeaveNoSeam) {

@@ -25,4 +25,12 @@ Raster premultipliedRaster(SDL_Surface* surface);
 void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const Raster& raster,
                  SDL_Color mod);
 
+// Blends `raster` drawn into `dst` (target pixels), turned `degrees` clockwise about `pivot`
+// (relative to dst's top left) and mirrored inside dst first when asked, as SDL_RenderCopyEx
+// places it; sampled bilinearly. For pictures that turn: SDL's software rotation builds two
+// temporary surfaces per copy.
+void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
+                  const SDL_FRect& dst, float degrees, SDL_FPoint pivot, bool flipX, bool flipY,
+                  SDL_Color mod);
+
 }  // namespace engine

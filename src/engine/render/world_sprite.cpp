@@ -133,17 +133,29 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
             return;
         }
     }
-    SDL_Texture* tex = ctx.sprites->texture(sprite, static_cast<int>(std::lround(w)),
-                                            static_cast<int>(std::lround(h)));
-    if (!tex) {
-        return;
-    }
     // Flipping mirrors the picture about its pivot, so the pivot stays on the object.
     Vec2 pivot = sprite.pivot();
     float px = (flipX ? 1.0f - pivot.x : pivot.x) * w;
     float py = (fy ? pivot.y : 1.0f - pivot.y) * h;
     SDL_FRect dst{axes.origin.x - px, axes.origin.y - py, w, h};
     SDL_FPoint center{px, py};
+    if (SDL_Surface* target = ctx.sprites->directTarget();
+        target && !upright && w * h < kLargeArea) {
+        if (const Raster* raster = ctx.sprites->exactRaster(
+                sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))) {
+            SDL_RenderFlush(ctx.sdl);
+            const SDL_Rect& clip = ctx.sprites->directClip();
+            SDL_FRect at{dst.x + static_cast<float>(clip.x), dst.y + static_cast<float>(clip.y), w,
+                         h};
+            blendRotated(target, clip, *raster, at, angle, center, flipX, fy, c);
+            return;
+        }
+    }
+    SDL_Texture* tex = ctx.sprites->texture(sprite, static_cast<int>(std::lround(w)),
+                                            static_cast<int>(std::lround(h)));
+    if (!tex) {
+        return;
+    }
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);

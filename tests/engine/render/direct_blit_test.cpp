@@ -84,6 +84,75 @@ INSTANTIATE_TEST_SUITE_P(
                     BlendCase{"wholly_outside", 0xff00ff00, {255, 255, 255, 255}, 10, 0}),
     [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
 
+struct TurnCase {
+    const char* name;
+    float degrees;
+    SDL_FPoint pivot;  // from the rect's top left
+    bool flipX, flipY;
+};
+
+class BlendRotatedTest : public testing::TestWithParam<TurnCase> {};
+
+// A 24 x 12 picture in four colours (red, green over blue, yellow), turned and mirrored,
+// against SDL_RenderCopyEx on a software renderer: away from the picture's edges and the
+// colours' borders every pixel agrees.
+TEST_P(BlendRotatedTest, PlacesThePictureAsSdlDoes) {
+    const TurnCase& c = GetParam();
+    engine::SurfacePtr src(SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888));
+    const Uint32 quads[4] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffff00};
+    for (int q = 0; q < 4; ++q) {
+        SDL_Rect r{(q % 2) * 12, (q / 2) * 6, 12, 6};
+        SDL_FillRect(src.get(), &r, quads[q]);
+    }
+    const Uint32 background = 0xff202020;
+    engine::SurfacePtr expected = argbSurface(64, 64, background);
+    engine::SurfacePtr actual = argbSurface(64, 64, background);
+    SDL_FRect dst{20.0f, 26.0f, 24.0f, 12.0f};
+    {
+        engine::RendererPtr sdl(SDL_CreateSoftwareRenderer(expected.get()));
+        engine::TexturePtr tex(SDL_CreateTextureFromSurface(sdl.get(), src.get()));
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(sdl.get(), tex.get(), nullptr, &dst, c.degrees, &c.pivot,
+                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderFlush(sdl.get());
+    }
+    engine::Raster raster = engine::premultipliedRaster(src.get());
+    engine::blendRotated(actual.get(), SDL_Rect{0, 0, 64, 64}, raster, dst, c.degrees, c.pivot,
+                         c.flipX, c.flipY, SDL_Color{255, 255, 255, 255});
+    // Only pixels whose 5 x 5 neighbourhood is one colour in SDL's picture are compared.
+    int compared = 0;
+    for (int y = 2; y < 62; ++y) {
+        for (int x = 2; x < 62; ++x) {
+            Uint32 e = at(expected.get(), x, y);
+            bool uniform = true;
+            for (int dy = -2; dy <= 2 && uniform; ++dy) {
+                for (int dx = -2; dx <= 2 && uniform; ++dx) {
+                    uniform = at(expected.get(), x + dx, y + dy) == e;
+                }
+            }
+            if (uniform) {
+                ++compared;
+                EXPECT_EQ(at(actual.get(), x, y), e) << "at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(compared, 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, BlendRotatedTest,
+                         testing::Values(TurnCase{"upright", 0.0f, {12, 6}, false, false},
+                                         TurnCase{"thirty", 30.0f, {12, 6}, false, false},
+                                         TurnCase{"quarter", 90.0f, {12, 6}, false, false},
+                                         TurnCase{"back_135", -135.0f, {12, 6}, false, false},
+                                         TurnCase{"pivot_corner", 60.0f, {0, 12}, false, false},
+                                         TurnCase{"mirrored_x", 45.0f, {12, 6}, true, false},
+                                         TurnCase{"mirrored_y", -20.0f, {4, 3}, false, true},
+                                         TurnCase{"mirrored_both", 170.0f, {12, 6}, true, true}),
+                         [](const testing::TestParamInfo<TurnCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The first frames draw a new size the old way; later frames copy the exact raster. Both put
 // the picture inside the same rounded edges with the same colours.
 TEST_F(RenderFixture, ExactCopyLandsWhereTheScaledCopyDid) {

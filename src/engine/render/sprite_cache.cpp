@@ -15,7 +15,7 @@ constexpr uint64_t kUnusedFrames = 600;
 // Exact sizes go stale with every zoom step: two seconds.
 constexpr uint64_t kUnusedExactFrames = 120;
 // Rasterising stops for the frame once this many pixels were made (one raster at least).
-constexpr int kExactPixelsPerFrame = 300000;
+constexpr int kExactPixelsPerFrame = 60000;
 // A sprite given a new exact size within this many frames of the last is animating, and gets
 // the next one only once its size has held for kSteadyFrames.
 constexpr uint64_t kAnimatingFrames = 60;
@@ -33,6 +33,20 @@ void fitRaster(Raster& r, int w, int h) {
         std::copy(from, from + std::min(w, r.w), out.data() + static_cast<size_t>(y) * w);
     }
     r = Raster{w, h, std::move(out), false};
+}
+
+// The picture inside a raster of `sprite` (the rasteriser keeps the aspect and draws from the
+// top left, so part of a raster off the aspect stays empty) stretched to w x h.
+SurfacePtr stretchedContent(SDL_Surface* raster, const Sprite& sprite, int w, int h) {
+    double nw = sprite.nativeWidth(), nh = sprite.nativeHeight();
+    double k = std::min(raster->w / nw, raster->h / nh);
+    SDL_Rect content{0, 0, std::clamp(static_cast<int>(std::lround(nw * k)), 1, raster->w),
+                     std::clamp(static_cast<int>(std::lround(nh * k)), 1, raster->h)};
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!to || SDL_SoftStretchLinear(raster, &content, to.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    return to;
 }
 
 // `s` stretched to w x h with linear filtering, as SDL's scaled copy would draw it.
@@ -76,9 +90,15 @@ SDL_Texture* SpriteCache::texture(const Sprite& sprite, int w, int h) {
         entries_.erase(it);  // an older sprite that lived at the same address
     }
     // A failed raster is kept as null too, so a bad SVG is not rasterised again every frame.
-    TexturePtr tex = rasterise(sprite, std::get<1>(key), std::get<2>(key));
-    SDL_Texture* out = tex.get();
-    entries_[key] = Entry{sprite.lifeToken(), std::move(tex), frame_, {}};
+    SurfacePtr raster = sprite.rasterise(std::get<1>(key), std::get<2>(key));
+    ++rasterisations_;
+    Entry e{sprite.lifeToken(), uploadTexture(renderer_, raster.get()), frame_, {}, {}};
+    if (direct_ && raster) {
+        // Kept in the target's format: exact sizes are cut from it (see exactEntry).
+        e.surface.reset(SDL_ConvertSurfaceFormat(raster.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    SDL_Texture* out = e.texture.get();
+    entries_[key] = std::move(e);
     return out;
 }
 
@@ -138,15 +158,26 @@ SpriteCache::Entry* SpriteCache::exactEntry(const Sprite& sprite, int w, int h) 
     exactPixelsThisFrame_ += w * h;
     asked_.erase(key);
     lastExact_[&sprite] = Made{frame_, w, h};
-    Entry e{sprite.lifeToken(), nullptr, frame_, {}};
+    Entry e{sprite.lifeToken(), nullptr, frame_, {}, {}};
     // Covering w x h at least; the sliver past it (under a pixel and a half) is cut.
     int rw = std::max(w, static_cast<int>(std::ceil(nw * k - 1e-3)));
     int rh = std::max(h, static_cast<int>(std::ceil(nh * k - 1e-3)));
     if (direct_) {
-        SurfacePtr raster = sprite.rasterise(rw, rh);
-        ++rasterisations_;
-        if (stretched) {
-            raster = stretchedTo(raster.get(), w, h);
+        // From the quantised raster drawn so far when there is one: resampling it takes a
+        // fraction of an SVG raster's time (a 1000 x 200 ramp: milliseconds, a frame's spike)
+        // and looks as the scaled copy did.
+        SurfacePtr raster;
+        auto q = entries_.find(Key{&sprite, quantise(w), quantise(h)});
+        if (q != entries_.end() && q->second.surface &&
+            q->second.life.lock() == sprite.lifeToken()) {
+            raster = stretchedContent(q->second.surface.get(), sprite, w, h);
+        }
+        if (!raster) {
+            raster = sprite.rasterise(rw, rh);
+            ++rasterisations_;
+            if (stretched) {
+                raster = stretchedTo(raster.get(), w, h);
+            }
         }
         e.raster = premultipliedRaster(raster.get());
         fitRaster(e.raster, w, h);

@@ -32,7 +32,7 @@ public:
     // callers draw the quantised texture then. The texture may run a sliver past w x h: copy
     // its top left w x h.
     SDL_Texture* exact(const Sprite& sprite, int w, int h);
-    static constexpr int kExactRastersPerFrame = 8;
+    static constexpr int kExactRastersPerFrame = 4;
     // Exact rasters on a direct target may be larger than textures (a sky over the view).
     static constexpr int kMaxDirect = 4096;
 
@@ -57,6 +57,7 @@ public:
     }
 
     size_t size() const { return entries_.size(); }
+    size_t exactSize() const { return exact_.size(); }  // exact rasters and textures held
     // How many times an SVG was rasterised (for tests and benchmarks).
     uint64_t rasterisations() const { return rasterisations_; }
 
@@ -65,7 +66,8 @@ private:
         std::weak_ptr<const char> life;
         TexturePtr texture;
         uint64_t lastUsed = 0;
-        Raster raster;  // exact sizes on a direct target
+        Raster raster;       // exact sizes on a direct target
+        SurfacePtr surface;  // quantised sizes on a direct target: the raster, ARGB8888
     };
     using Key = std::tuple<const Sprite*, int, int>;
 

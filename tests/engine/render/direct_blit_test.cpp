@@ -170,18 +170,15 @@ TEST_F(RenderFixture, ExactCopyLandsWhereTheScaledCopyDid) {
     auto near = [](Rgba a, Rgba b) {
         return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
     };
-    uint64_t before = 0;
     for (int frame = 0; frame < 4; ++frame) {
         engine_->frame();
-        if (frame == 0) {
-            before = renderer_->spriteCache().rasterisations();
-        }
+        // The first frame draws the scaled copy; the second on copy the exact raster.
+        EXPECT_EQ(renderer_->spriteCache().exactSize(), frame == 0 ? 0u : 1u) << frame;
         for (const Probe& p : probes) {
             EXPECT_PRED2(near, pixel(p.x, p.y), p.expected)
                 << "frame " << frame << " at " << p.x << ", " << p.y;
         }
     }
-    EXPECT_GT(renderer_->spriteCache().rasterisations(), before) << "no exact raster was made";
 }
 
 // A stretched sprite (scale 2 x 0.5) is rasterised at its aspect and stretched once into an
@@ -190,12 +187,10 @@ TEST_F(RenderFixture, StretchedSpriteFillsItsRectOnEveryPath) {
     engine::SpriteRenderer& sr = addSquare({0, 0}, {0, 0, 1, 1});
     sr.gameObject().transform().setLocalScale({2, 0.5f, 1});
     // 72 x 18 pixels centred at (64, 36): columns 28..99, rows 27..44.
-    uint64_t before = 0;
     for (int frame = 0; frame < 4; ++frame) {
         engine_->frame();
-        if (frame == 0) {
-            before = renderer_->spriteCache().rasterisations();
-        }
+        // The first frame draws the scaled copy; the second on copy the exact raster.
+        EXPECT_EQ(renderer_->spriteCache().exactSize(), frame == 0 ? 0u : 1u) << frame;
         EXPECT_EQ(pixel(28, 36), (Rgba{0, 0, 255, 255})) << frame;
         EXPECT_EQ(pixel(99, 36), (Rgba{0, 0, 255, 255})) << frame;
         EXPECT_EQ(pixel(64, 27), (Rgba{0, 0, 255, 255})) << frame;
@@ -205,7 +200,6 @@ TEST_F(RenderFixture, StretchedSpriteFillsItsRectOnEveryPath) {
         EXPECT_EQ(pixel(64, 26), (Rgba{0, 0, 0, 255})) << frame;
         EXPECT_EQ(pixel(64, 45), (Rgba{0, 0, 0, 255})) << frame;
     }
-    EXPECT_GT(renderer_->spriteCache().rasterisations(), before) << "no exact raster was made";
 }
 
 // Squares laid edge to edge at a fractional pixel offset: rounding each edge (not each size)

@@ -194,6 +194,10 @@ void Renderer::render() {
     } else {
         view_ = ViewTransform{{0, 0}, h / 10.0f, w, h};
     }
+    if (target_) {
+        spriteCache_->setDirectTarget(target_.get(), viewport_);
+        texts_->setDirect(true);
+    }
     drawWorld();
     drawScreenLayers();
     spriteCache_->endFrame();

@@ -107,6 +107,11 @@ void SdlPainter::drawImage(const ImageDraw& d) {
         if (d.preserveAspect) {
             r = fitAspect(r, *d.sprite);
         }
+        bool whole = d.fill == FillMethod::none || d.fillAmount >= 1.0f;
+        if (whole && nearlyUpright(d.rotationDegrees, r.w, r.h) &&
+            copyUpright(sdl_, sprites_, *d.sprite, SDL_FRect{r.x, r.y, r.w, r.h}, c)) {
+            return;
+        }
         tex = sprites_.texture(*d.sprite, static_cast<int>(std::lround(r.w)),
                                static_cast<int>(std::lround(r.h)));
         if (!tex) {
@@ -171,7 +176,11 @@ void SdlPainter::drawImage(const ImageDraw& d) {
         SDL_Rect src{static_cast<int>(std::lround(x0 * tw)), static_cast<int>(std::lround(y0 * th)),
                      std::max(1, static_cast<int>(std::lround((x1 - x0) * tw))),
                      std::max(1, static_cast<int>(std::lround((y1 - y0) * th)))};
-        SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, &center, SDL_FLIP_NONE);
+        if (nearlyUpright(angle, dst.w, dst.h)) {
+            SDL_RenderCopyF(sdl_, tex, &src, &dst);  // a scaled copy, no rotation pass
+        } else {
+            SDL_RenderCopyExF(sdl_, tex, &src, &dst, angle, &center, SDL_FLIP_NONE);
+        }
     } else if (std::abs(angle) < 1e-3f) {
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
@@ -274,7 +283,13 @@ void SdlPainter::drawLines(const std::vector<std::string>& text, const ScreenRec
         } else if (style.hAlign == HAlign::right) {
             x += box.w - l.w;
         }
-        if (l.texture) {
+        SDL_Surface* target = sprites_.directTarget();
+        if (l.raster && target) {
+            SDL_RenderFlush(sdl_);
+            const SDL_Rect& clip = sprites_.directClip();
+            blendRaster(target, clip, clip.x + static_cast<int>(std::lround(x + offset.x)),
+                        clip.y + static_cast<int>(std::lround(y + offset.y)), *l.raster, c);
+        } else if (l.texture) {
             // Whole pixels keep glyphs sharp.
             SDL_Rect dst{static_cast<int>(std::lround(x + offset.x)),
                          static_cast<int>(std::lround(y + offset.y)), l.w, l.h};

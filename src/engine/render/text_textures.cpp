@@ -1,6 +1,7 @@
 #include "engine/render/text_textures.hpp"
 
 #include "engine/render/font_cache.hpp"
+#include "engine/render/texture_upload.hpp"
 
 namespace engine {
 namespace {
@@ -15,13 +16,12 @@ TextTextures::Line TextTextures::line(std::string_view font, int size, std::stri
     if (it == entries_.end()) {
         Entry e;
         if (SurfacePtr s = fonts_.render(font, size, utf8)) {
-            e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+            e.texture = uploadTexture(renderer_, s.get());
+            if (direct_) {
+                e.raster = premultipliedRaster(s.get());
+            }
             e.w = s->w;
             e.h = s->h;
-            if (e.texture) {
-                SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
-            }
         } else {
             int w = 0;
             fonts_.measure(font, size, "", w, e.h);
@@ -29,7 +29,8 @@ TextTextures::Line TextTextures::line(std::string_view font, int size, std::stri
         it = entries_.emplace(std::move(key), std::move(e)).first;
     }
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), it->second.w, it->second.h};
+    const Entry& e = it->second;
+    return {e.texture.get(), e.w, e.h, e.raster.pixels.empty() ? nullptr : &e.raster};
 }
 
 void TextTextures::endFrame() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/direct_blit.hpp"
 #include "engine/render/sdl_handles.hpp"
 
 namespace engine {
@@ -22,9 +23,13 @@ public:
         SDL_Texture* texture = nullptr;  // null for an empty line
         int w = 0;
         int h = 0;
+        const Raster* raster = nullptr;  // with a direct target (see setDirect)
     };
     Line line(std::string_view font, int size, std::string_view utf8);
     FontCache& fonts() { return fonts_; }
+
+    // Lines made from now on also keep a premultiplied raster, for drawing with blendRaster.
+    void setDirect(bool direct) { direct_ = direct; }
 
     void endFrame();
     size_t size() const { return entries_.size(); }
@@ -35,6 +40,7 @@ private:
         int w = 0;
         int h = 0;
         uint64_t lastUsed = 0;
+        Raster raster;
     };
     using Key = std::tuple<std::string, int, std::string>;
 
@@ -42,6 +48,7 @@ private:
     FontCache& fonts_;
     std::map<Key, Entry, std::less<>> entries_;
     uint64_t frame_ = 0;
+    bool direct_ = false;
 };
 
 }  // namespace engine

@@ -14,8 +14,9 @@ namespace {
 // An upright picture much larger than the view (the sky, far hills) drawn with only its
 // visible part: SDL's software copy scales the whole picture into a temporary first, millions
 // of pixels a frame for a sky twice the view's size. Small pictures keep SDL's own path.
+constexpr float kLargeArea = 1.0e6f;  // pixels: about a 1280x720 view
+
 bool copyVisiblePart(DrawContext& ctx, SDL_Texture* tex, const SDL_FRect& dst) {
-    constexpr float kLargeArea = 1.0e6f;  // pixels: about a 1280x720 view
     if (dst.w * dst.h < kLargeArea) {
         return false;
     }
@@ -42,6 +43,42 @@ bool copyVisiblePart(DrawContext& ctx, SDL_Texture* tex, const SDL_FRect& dst) {
 }
 
 }  // namespace
+
+SDL_Rect roundedEdges(const SDL_FRect& dst) {
+    SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), 0, 0};
+    to.w = static_cast<int>(std::lround(dst.x + dst.w)) - to.x;
+    to.h = static_cast<int>(std::lround(dst.y + dst.h)) - to.y;
+    return to;
+}
+
+bool copyUpright(SDL_Renderer* sdl, SpriteCache& cache, const Sprite& sprite, const SDL_FRect& dst,
+                 SDL_Color c) {
+    SDL_Rect to = roundedEdges(dst);
+    if (SDL_Surface* target = cache.directTarget()) {
+        const Raster* raster = cache.exactRaster(sprite, to.w, to.h);
+        if (!raster) {
+            return false;
+        }
+        SDL_RenderFlush(sdl);  // what SDL still holds lies under this picture
+        const SDL_Rect& clip = cache.directClip();
+        blendRaster(target, clip, clip.x + to.x, clip.y + to.y, *raster, c);
+        return true;
+    }
+    SDL_Texture* tex = cache.exact(sprite, to.w, to.h);
+    if (!tex) {
+        return false;
+    }
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect from{0, 0, to.w, to.h};  // the texture may run a sliver past the size asked for
+    SDL_RenderCopy(sdl, tex, &from, &to);
+    return true;
+}
+
+bool nearlyUpright(float degrees, float w, float h) {
+    float reach = 0.5f * std::sqrt(w * w + h * h);  // centre to corner, the longest arm
+    return reach * std::abs(degrees) * kDeg2Rad < 0.5f;
+}
 
 ScreenAxes screenAxes(const Transform& t, const ViewTransform& view) {
     Vec3 scale = t.lossyScale();
@@ -88,10 +125,13 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
     float angle = std::atan2(axes.x.y, axes.x.x) * kRad2Deg;
     bool mirrored = Vec2::cross(axes.x, axes.y) > 0.0f;  // screen y is down: upright is negative
     bool fy = flipY != mirrored;
-    SDL_Texture* tex = ctx.sprites->texture(sprite, static_cast<int>(std::lround(w)),
-                                            static_cast<int>(std::lround(h)));
-    if (!tex) {
-        return;
+    bool upright = !flipX && !fy && nearlyUpright(angle, w, h);
+    if (upright && w * h < kLargeArea) {
+        Vec2 pivot = sprite.pivot();
+        SDL_FRect at{axes.origin.x - pivot.x * w, axes.origin.y - (1.0f - pivot.y) * h, w, h};
+        if (copyUpright(ctx.sdl, *ctx.sprites, sprite, at, c)) {
+            return;
+        }
     }
     // Flipping mirrors the picture about its pivot, so the pivot stays on the object.
     Vec2 pivot = sprite.pivot();
@@ -99,10 +139,31 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
     float py = (fy ? pivot.y : 1.0f - pivot.y) * h;
     SDL_FRect dst{axes.origin.x - px, axes.origin.y - py, w, h};
     SDL_FPoint center{px, py};
+    if (SDL_Surface* target = ctx.sprites->directTarget();
+        target && !upright && w * h < kLargeArea) {
+        if (const Raster* raster = ctx.sprites->exactRaster(
+                sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))) {
+            SDL_RenderFlush(ctx.sdl);
+            const SDL_Rect& clip = ctx.sprites->directClip();
+            SDL_FRect at{dst.x + static_cast<float>(clip.x), dst.y + static_cast<float>(clip.y), w,
+                         h};
+            blendRotated(target, clip, *raster, at, angle, center, flipX, fy, c);
+            return;
+        }
+    }
+    SDL_Texture* tex = ctx.sprites->texture(sprite, static_cast<int>(std::lround(w)),
+                                            static_cast<int>(std::lround(h)));
+    if (!tex) {
+        return;
+    }
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    if (angle == 0.0f && flip == 0 && copyVisiblePart(ctx, tex, dst)) {
+    if (upright) {
+        SDL_Rect to = roundedEdges(dst);
+        if (!copyVisiblePart(ctx, tex, dst) && to.w > 0 && to.h > 0) {
+            SDL_RenderCopy(ctx.sdl, tex, nullptr, &to);  // scaled, no rotation pass
+        }
         return;
     }
     SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, &center,

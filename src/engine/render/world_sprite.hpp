@@ -26,6 +26,20 @@ inline constexpr float kMaxDrawSize = 16384.0f;
 void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& axes, Color tint,
                      bool flipX = false, bool flipY = false);
 
+// `dst` with each edge rounded to whole pixels (not each size), so pictures laid edge to edge
+// (ground tiles) stay so.
+SDL_Rect roundedEdges(const SDL_FRect& dst);
+
+// An upright, unmirrored picture at `dst` (screen pixels) copied at its exact pixel size: the
+// one path of SDL's software renderer that builds no temporaries. False when that size has no
+// raster yet (see SpriteCache::exact); the caller draws it another way.
+bool copyUpright(SDL_Renderer* sdl, SpriteCache& cache, const Sprite& sprite, const SDL_FRect& dst,
+                 SDL_Color c);
+
+// Whether a turn of `degrees` moves no corner of a w x h picture by half a pixel: drawn
+// upright, it looks the same.
+bool nearlyUpright(float degrees, float w, float h);
+
 // Both colours clamped, then multiplied: a renderer's colour times its material colour.
 inline Color combineTints(Color a, Color b) {
     Color x = a.clamped();

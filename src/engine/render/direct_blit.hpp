@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/sdl_handles.hpp"
+
+namespace engine {
+
+// A picture as premultiplied ARGB8888 pixels, row after row.
+struct Raster {
+    int w = 0;
+    int h = 0;
+    std::vector<uint32_t> pixels;
+    bool opaque = false;  // every pixel's alpha 255: copied row by row
+};
+
+// `surface` (any format) as a premultiplied raster; empty when it cannot be read.
+Raster premultipliedRaster(SDL_Surface* surface);
+
+// Blends `raster` over an ARGB8888 `target` with its top left at (x, y), inside `clip`, its
+// colours and alpha first multiplied by `mod` as SDL's colour and alpha mods do. Upright
+// copies at their own size are most of a frame's pixels; SDL's software blend takes several
+// nanoseconds a pixel for them, this loop about one.
+void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const Raster& raster,
+                 SDL_Color mod);
+
+// Blends `raster` drawn into `dst` (target pixels), turned `degrees` clockwise about `pivot`
+// (relative to dst's top left) and mirrored inside dst first when asked, as SDL_RenderCopyEx
+// places it; sampled bilinearly. For pictures that turn: SDL's software rotation builds two
+// temporary surfaces per copy.
+void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
+                  const SDL_FRect& dst, float degrees, SDL_FPoint pivot, bool flipX, bool flipY,
+                  SDL_Color mod);
+
+}  // namespace engine

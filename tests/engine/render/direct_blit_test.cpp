@@ -1,0 +1,253 @@
+// Upright pictures at their own size are blended straight into the software target once their
+// size holds; what lands on screen must match SDL's own blend, in the same place.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/render/direct_blit.hpp"
+#include "engine/render/sprite_cache.hpp"
+#include "render_test_support.hpp"
+
+namespace {
+
+using render_test::RenderFixture;
+using render_test::Rgba;
+
+engine::SurfacePtr argbSurface(int w, int h, Uint32 fill) {
+    engine::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, fill);
+    return s;
+}
+
+Uint32 at(SDL_Surface* s, int x, int y) {
+    return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+}
+
+// SDL's blend divides by 256 where it means 255: up to two levels darker, alpha included.
+bool near(Uint32 a, Uint32 b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) -
+                     static_cast<int>((b >> shift) & 0xff)) > 3) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct BlendCase {
+    const char* name;
+    Uint32 source;  // straight ARGB, every pixel of a 6 x 4 picture
+    SDL_Color mod;
+    int x, y;  // where the picture's top left lands on the 10 x 8 target
+};
+
+class BlendRasterTest : public testing::TestWithParam<BlendCase> {};
+
+// Against SDL_BlitSurface with the same mods: equal within three levels per channel, the same
+// pixels touched (clipped at the target's edges and at the clip rect).
+TEST_P(BlendRasterTest, MatchesSdlBlend) {
+    const BlendCase& c = GetParam();
+    engine::SurfacePtr src = argbSurface(6, 4, c.source);
+    SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(src.get(), c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetSurfaceAlphaMod(src.get(), c.mod.a);
+    const Uint32 background = 0xff405060;
+    engine::SurfacePtr expected = argbSurface(10, 8, background);
+    engine::SurfacePtr actual = argbSurface(10, 8, background);
+    SDL_Rect clip{1, 0, 9, 7};
+    SDL_SetClipRect(expected.get(), &clip);
+    SDL_Rect to{c.x, c.y, 6, 4};
+    SDL_BlitSurface(src.get(), nullptr, expected.get(), &to);
+
+    engine::Raster raster = engine::premultipliedRaster(src.get());
+    ASSERT_EQ(raster.w, 6);
+    ASSERT_EQ(raster.h, 4);
+    engine::blendRaster(actual.get(), clip, c.x, c.y, raster, c.mod);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_PRED2(near, at(actual.get(), x, y), at(expected.get(), x, y))
+                << "at " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, BlendRasterTest,
+    testing::Values(BlendCase{"opaque", 0xffff0000, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"half_alpha", 0x800000ff, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"faint", 0x0affffff, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"transparent", 0x00ffffff, {255, 255, 255, 255}, 2, 2},
+                    BlendCase{"colour_mod", 0xffffffff, {255, 128, 0, 255}, 2, 2},
+                    BlendCase{"alpha_mod", 0xc020c040, {200, 255, 100, 128}, 2, 2},
+                    BlendCase{"off_left_top", 0xff00ff00, {255, 255, 255, 255}, -3, -2},
+                    BlendCase{"off_right_bottom", 0x8000ff00, {255, 255, 255, 255}, 7, 6},
+                    BlendCase{"wholly_outside", 0xff00ff00, {255, 255, 255, 255}, 10, 0}),
+    [](const testing::TestParamInfo<BlendCase>& info) { return std::string(info.param.name); });
+
+struct TurnCase {
+    const char* name;
+    float degrees;
+    SDL_FPoint pivot;  // from the rect's top left
+    bool flipX, flipY;
+};
+
+class BlendRotatedTest : public testing::TestWithParam<TurnCase> {};
+
+// A 24 x 12 picture in four colours (red, green over blue, yellow), turned and mirrored,
+// against SDL_RenderCopyEx on a software renderer: away from the picture's edges and the
+// colours' borders every pixel agrees.
+TEST_P(BlendRotatedTest, PlacesThePictureAsSdlDoes) {
+    const TurnCase& c = GetParam();
+    engine::SurfacePtr src(SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888));
+    const Uint32 quads[4] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffff00};
+    for (int q = 0; q < 4; ++q) {
+        SDL_Rect r{(q % 2) * 12, (q / 2) * 6, 12, 6};
+        SDL_FillRect(src.get(), &r, quads[q]);
+    }
+    const Uint32 background = 0xff202020;
+    engine::SurfacePtr expected = argbSurface(64, 64, background);
+    engine::SurfacePtr actual = argbSurface(64, 64, background);
+    SDL_FRect dst{20.0f, 26.0f, 24.0f, 12.0f};
+    {
+        engine::RendererPtr sdl(SDL_CreateSoftwareRenderer(expected.get()));
+        engine::TexturePtr tex(SDL_CreateTextureFromSurface(sdl.get(), src.get()));
+        SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+        int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(sdl.get(), tex.get(), nullptr, &dst, c.degrees, &c.pivot,
+                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderFlush(sdl.get());
+    }
+    engine::Raster raster = engine::premultipliedRaster(src.get());
+    engine::blendRotated(actual.get(), SDL_Rect{0, 0, 64, 64}, raster, dst, c.degrees, c.pivot,
+                         c.flipX, c.flipY, SDL_Color{255, 255, 255, 255});
+    // Only pixels whose 5 x 5 neighbourhood is one colour in SDL's picture are compared.
+    int compared = 0;
+    for (int y = 2; y < 62; ++y) {
+        for (int x = 2; x < 62; ++x) {
+            Uint32 e = at(expected.get(), x, y);
+            bool uniform = true;
+            for (int dy = -2; dy <= 2 && uniform; ++dy) {
+                for (int dx = -2; dx <= 2 && uniform; ++dx) {
+                    uniform = at(expected.get(), x + dx, y + dy) == e;
+                }
+            }
+            if (uniform) {
+                ++compared;
+                EXPECT_EQ(at(actual.get(), x, y), e) << "at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(compared, 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, BlendRotatedTest,
+                         testing::Values(TurnCase{"upright", 0.0f, {12, 6}, false, false},
+                                         TurnCase{"thirty", 30.0f, {12, 6}, false, false},
+                                         TurnCase{"quarter", 90.0f, {12, 6}, false, false},
+                                         TurnCase{"back_135", -135.0f, {12, 6}, false, false},
+                                         TurnCase{"pivot_corner", 60.0f, {0, 12}, false, false},
+                                         TurnCase{"mirrored_x", 45.0f, {12, 6}, true, false},
+                                         TurnCase{"mirrored_y", -20.0f, {4, 3}, false, true},
+                                         TurnCase{"mirrored_both", 170.0f, {12, 6}, true, true}),
+                         [](const testing::TestParamInfo<TurnCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The first frames draw a new size the old way; later frames copy the exact raster. Both put
+// the picture inside the same rounded edges with the same colours.
+TEST_F(RenderFixture, ExactCopyLandsWhereTheScaledCopyDid) {
+    addSquare({0.3f, -0.2f}, {1, 0, 0, 0.5f});
+    // The 36-pixel square centred at (64 + 10.8, 36 + 7.2): x 56.8..92.8, y 25.2..61.2, so
+    // whole columns 57..92 and rows 25..60, half red over black.
+    struct Probe {
+        int x, y;
+        Rgba expected;
+    };
+    const Rgba kHalfRed{128, 0, 0, 255}, kBlack{0, 0, 0, 255};
+    const std::vector<Probe> probes{{56, 43, kBlack},   {57, 43, kHalfRed}, {92, 43, kHalfRed},
+                                    {93, 43, kBlack},   {75, 24, kBlack},   {75, 25, kHalfRed},
+                                    {75, 60, kHalfRed}, {75, 61, kBlack}};
+    auto near = [](Rgba a, Rgba b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_->frame();
+        // The first frame draws the scaled copy; the second on copy the exact raster.
+        EXPECT_EQ(renderer_->spriteCache().exactSize(), frame == 0 ? 0u : 1u) << frame;
+        for (const Probe& p : probes) {
+            EXPECT_PRED2(near, pixel(p.x, p.y), p.expected)
+                << "frame " << frame << " at " << p.x << ", " << p.y;
+        }
+    }
+}
+
+// A stretched sprite (scale 2 x 0.5) is rasterised at its aspect and stretched once into an
+// exact raster: it must fill the same rect as the scaled copy did.
+TEST_F(RenderFixture, StretchedSpriteFillsItsRectOnEveryPath) {
+    engine::SpriteRenderer& sr = addSquare({0, 0}, {0, 0, 1, 1});
+    sr.gameObject().transform().setLocalScale({2, 0.5f, 1});
+    // 72 x 18 pixels centred at (64, 36): columns 28..99, rows 27..44.
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_->frame();
+        // The first frame draws the scaled copy; the second on copy the exact raster.
+        EXPECT_EQ(renderer_->spriteCache().exactSize(), frame == 0 ? 0u : 1u) << frame;
+        EXPECT_EQ(pixel(28, 36), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(99, 36), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(64, 27), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(64, 44), (Rgba{0, 0, 255, 255})) << frame;
+        EXPECT_EQ(pixel(27, 36), (Rgba{0, 0, 0, 255})) << frame;
+        EXPECT_EQ(pixel(100, 36), (Rgba{0, 0, 0, 255})) << frame;
+        EXPECT_EQ(pixel(64, 26), (Rgba{0, 0, 0, 255})) << frame;
+        EXPECT_EQ(pixel(64, 45), (Rgba{0, 0, 0, 255})) << frame;
+    }
+}
+
+// Squares laid edge to edge at a fractional pixel offset: rounding each edge (not each size)
+// leaves neither a gap nor an overlap between them.
+TEST_F(RenderFixture, ExactCopiesLaidEdgeToEdgeLeaveNoSeam) {
+    camera_->setOrthographicSize(1.37f);  // 26.28 pixels a unit
+    for (int i = -3; i <= 3; ++i) {
+        addSquare({static_cast<float>(i) + 0.013f, 0}, {1, 1, 1, 0.5f});
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        engine_->frame();
+        for (int x = 0; x < kW; ++x) {
+            EXPECT_EQ(pixel(x, 36), (Rgba{128, 128, 128, 255}))
+                << "frame " << frame << " column " << x;
+        }
+    }
+}
+
+TEST_F(RenderFixture, ExactRasterWaitsForASizeToHold) {
+    engine_->frame();
+    engine::SpriteCache& cache = renderer_->spriteCache();
+    auto sprite = renderer_->sprites().get("white_square");
+    ASSERT_TRUE(sprite);
+    // Headless renderers draw straight into their target.
+    ASSERT_NE(cache.directTarget(), nullptr);
+    EXPECT_EQ(cache.exactRaster(*sprite, 30, 30), nullptr);  // a new size
+    EXPECT_EQ(cache.exactRaster(*sprite, 30, 30), nullptr);  // the same frame
+    cache.endFrame();
+    const engine::Raster* r = cache.exactRaster(*sprite, 30, 30);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->w, 30);
+    EXPECT_EQ(r->h, 30);
+
+    // Another size soon after (more than the pixel of rounding): the sprite is animating and
+    // waits until its size holds.
+    int frames = 0;
+    cache.endFrame();
+    while (!cache.exactRaster(*sprite, 36, 36) && frames < 100) {
+        cache.endFrame();
+        ++frames;
+    }
+    EXPECT_GE(frames, 20);
+    EXPECT_LT(frames, 100);
+    // A size that changes every frame never gets a raster of its own.
+    for (int size = 40; size < 80; ++size) {
+        EXPECT_EQ(cache.exactRaster(*sprite, size, size), nullptr) << size;
+        cache.endFrame();
+    }
+}
+
+}  // namespace

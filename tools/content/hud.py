@@ -255,12 +255,13 @@ def skip_button(ids, home_id):
 
 
 def cup(ids):
-    comps = [rect((0, -120), (220, 250), (0.5, 1), (0.5, 1))]
+    # In the top right corner, clear of the flight the camera keeps in the middle.
+    comps = [rect((-24, -100), (200, 170), (1, 1), (1, 1))]
     if has("UICupAchievement"):
         comps.append(comp("UICupAchievement", {"seconds": 2}))
     return node(ids, "CupAchievement", comps, [
-        picture(ids, "Cup", "ui_cup", (0, 0), (160, 180), anchor=(0.5, 1), pivot=(0.5, 1)),
-        label(ids, "CupText", "达成成就！", 34, (0, 0), (260, 50), anchor=(0.5, 0), pivot=(0.5, 0),
+        picture(ids, "Cup", "ui_cup", (0, 0), (100, 112), anchor=(0.5, 1), pivot=(0.5, 1)),
+        label(ids, "CupText", "达成成就！", 28, (0, 0), (200, 44), anchor=(0.5, 0), pivot=(0.5, 0),
               color=GOLD, shadow=True)], active=False)
 
 

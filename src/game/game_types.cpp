@@ -9,6 +9,7 @@
 #include "game/level/proving_ground.hpp"
 #include "game/menus/menus_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
+#include "game/replay/instant_replay.hpp"
 #include "game/run/run_types.hpp"
 #include "game/ui/game_ui_types.hpp"
 #include "game/vehicles/vehicles_types.hpp"
@@ -26,6 +27,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerGalleryTypes(engine.types());
     registerAdsTypes(engine);
     registerEffectsTypes(engine.types());
+    replay::registerReplayTypes(engine.types());
     registerLevelReport(engine);
 }
 

@@ -7,12 +7,12 @@ height so that the screens still fit at 21:9 and within 800 of width for 4:3.
 """
 
 from content_common import comp, has, ref
-from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, SKY, WHITE, call, image, label, node,
-                    picture, plain, rect, round_button, stretch, text, wide_button)
+from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, RED, SKY, WHITE, button, call, image,
+                    label, node, picture, plain, rect, round_button, stretch, text, wide_button)
 
 # Game components this module writes (written only once the game registers them).
 TYPES = {"RaceFinishSplash", "UIUpdateBestScore", "RateusController", "UIx2popup",
-         "UIFreeTrailPn"}
+         "UIFreeTrailPn", "InstantReplay"}
 
 # Gold text on white needs a darker shade to read.
 GOLD_DARK = (0.80, 0.56, 0.09, 1)
@@ -61,6 +61,18 @@ def result_row(ids, index, caption, icon, value, y):
         label(ids, f"{RESULTS[index][0]}Value", value, 34, (96, 3), (170, 56), oid=value_id,
               align="middleRight", color=CHARCOAL, outline=False)]
     return row, caption_id, value_id
+
+
+def replay_button(ids):
+    """"BtnReplay": the crash again in slow motion, left of restart; its component plays it."""
+    replay_id = ids.take()
+    comps = [rect((-356, -252), (88, 88)), image("ui_button_round", RED, raycast=True),
+             button([call(replay_id, "Play")] if has("InstantReplay") else [])]
+    if has("InstantReplay"):
+        comps.append(comp("InstantReplay", {}))
+    return node(ids, "BtnReplay", comps, [
+        label(ids, "Label", "回放", 28, (0, 2), (80, 44), color=WHITE, outline=True)],
+        oid=replay_id)
 
 
 def race_finish(ids, game_manager_id):
@@ -149,7 +161,8 @@ def race_finish(ids, game_manager_id):
     nxt = wide_button(ids, "BtnNextFinish", "继续", GRASS, (250, -252), 0.95,
                       [call(next_id, "SelectMap")], icon="ui_icon_play", font=36,
                       extra=[comp("btnHome", {})], oid=next_id, icon_docked=False)
-    buttons = node(ids, "Buttons", [rect((0, 0), (0, 0))], [restart, double, nxt])
+    buttons = node(ids, "Buttons", [rect((0, 0), (0, 0))], [restart, double, nxt,
+                                                           replay_button(ids)])
 
     # Low enough to clear the home bar at the top left; all of it within 310 of the centre.
     panel = node(ids, "Panel", [rect((0, -22), (800, 500)), image("finish_panel", raycast=True)],

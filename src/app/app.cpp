@@ -14,12 +14,11 @@
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/pref_seed.hpp"
+#include "app/replay_attach.hpp"
 #include "app/run_report.hpp"
-#include "app/shadow_session.hpp"
 #include "app/store_notice.hpp"
 #include "app/validate.hpp"
 #include "app/window_session.hpp"
-#include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
@@ -29,7 +28,6 @@
 #include "game/core/core_state.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/menus/ui_start_scene.hpp"
-#include "game/replay/replay_hub.hpp"
 #include "game/run/run_ads.hpp"
 
 namespace app {
@@ -212,21 +210,6 @@ public:
                    " s; no screenshot was written";
         }
         return {};
-    }
-
-    // The replay hub learns each level's start state just before the level is built, and
-    // reads the level's input from the session's recording.
-    static void attachReplay(engine::Engine& e, const std::filesystem::path& assetRoot,
-                             InputRecorder& recorder) {
-        auto hub = std::make_unique<game::replay::ReplayHub>(
-            e, ShadowSession::factory(assetRoot),
-            [&recorder](long first) { return recorder.since(first); });
-        game::replay::ReplayHub* h = hub.get();
-        e.addModule(std::move(hub));
-        e.scenes().setLoader([h, &recorder](engine::Engine& en, const std::string& name) {
-            h->levelLoading(name, recorder.frameCount());
-            en.resources().buildScene(name);
-        });
     }
 
     // The ad stand-in reads its readiness and outcome from the store, which persists between

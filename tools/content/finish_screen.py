@@ -65,13 +65,21 @@ def result_row(ids, index, caption, icon, value, y):
 
 def replay_button(ids):
     """"BtnReplay": the crash again in slow motion, left of restart; its component plays it."""
-    replay_id = ids.take()
+    replay_id, badge_id = ids.take(), ids.take()
+    # Shown while the replay plays, when the screen around it has faded: its own group ignores
+    # the screen's. Placed under the HUD at the top centre (the button sits 356 left of the
+    # centre and 274 below it).
+    badge = node(ids, "ReplayBadge", [
+        rect((356, 494), (420, 64)), image("finish_pill", (0.137, 0.153, 0.2, 0.8)),
+        comp("CanvasGroup", {"alpha": 1, "ignoreParentGroups": True, "blocksRaycasts": False})], [
+        label(ids, "Label", "回放 · 点击屏幕跳过", 30, (0, 2), (400, 56), color=WHITE,
+              outline=True)], oid=badge_id, active=False)
     comps = [rect((-356, -252), (88, 88)), image("ui_button_round", RED, raycast=True),
              button([call(replay_id, "Play")] if has("InstantReplay") else [])]
     if has("InstantReplay"):
-        comps.append(comp("InstantReplay", {}))
+        comps.append(comp("InstantReplay", {"badge": ref(badge_id)}))
     return node(ids, "BtnReplay", comps, [
-        label(ids, "Label", "回放", 28, (0, 2), (80, 44), color=WHITE, outline=True)],
+        label(ids, "Label", "回放", 28, (0, 2), (80, 44), color=WHITE, outline=True), badge],
         oid=replay_id)
 
 

@@ -25,7 +25,9 @@ engine::ProCamera2D* followCamera(engine::Engine& e) {
 }  // namespace
 
 void InstantReplay::reflect(engine::TypeBuilder& b) {
-    b.method("Play", &InstantReplay::Play).method("Stop", &InstantReplay::Stop);
+    b.field("badge", &InstantReplay::badge)
+        .method("Play", &InstantReplay::Play)
+        .method("Stop", &InstantReplay::Stop);
 }
 
 InstantReplay::~InstantReplay() = default;
@@ -73,6 +75,9 @@ void InstantReplay::Play() {
     puppet_ = std::make_unique<PosePuppet>(engine(), track_, engine::Color{1, 1, 1, 1}, 0);
     puppet_->show(t_);
     follow(puppet_->focus());
+    if (badge) {
+        badge->setActive(true);
+    }
     startedThisFrame_ = true;
 }
 
@@ -104,6 +109,9 @@ void InstantReplay::Stop() {
     follow(nullptr);
     puppet_.reset();
     restoreLiveWorld();
+    if (badge) {
+        badge->setActive(false);
+    }
     if (ReplayHub* hub = ReplayHub::of(engine())) {
         hub->setGhostHidden(false);
     }

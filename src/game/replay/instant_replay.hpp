@@ -7,6 +7,7 @@
 #include "engine/base/math.hpp"
 #include "engine/camera/pro_camera_2d.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/replay/pose_puppet.hpp"
 #include "game/replay/pose_track.hpp"
@@ -49,6 +50,9 @@ public:
     const std::optional<GhostResult>& replayedResult() const { return result_; }
     // Run seconds the replay shows now.
     double shownAt() const { return t_; }
+
+    // Says "replay" over the world while it plays.
+    engine::Ref<engine::GameObject> badge;
 
 private:
     void hideLiveWorld();

@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // Through the menus: the level starts on a clock, a generator and a
                     // physics world that the menus have used.
                     Case{"FromTheMenus", "MainGamePlay", replay_test::kChain, 39.0},
-                    Case{"FromTheMap", "SelectMap", replay_test::kMapCrash, 36.0}),
+                    Case{"FromTheMap", "SelectMap", replay_test::kMapCrash, 36.0},
+                    // The level reloaded by a restart half-way up the ramp.
+                    Case{"AfterARestart", "LV0", replay_test::kRestartCrash, 32.0}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A tap ends the replay early, and the finish screen comes back at once.

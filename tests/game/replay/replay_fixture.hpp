@@ -32,6 +32,9 @@ inline const fs::path kCrash =
 // The map screen's play button, then a crash.
 inline const fs::path kMapCrash =
     fs::path(RAGDRIVE_ASSET_DIR).parent_path() / "tests" / "game" / "replay" / "map_crash.json";
+// Gas, a restart on the ramp, then a crash.
+inline const fs::path kRestartCrash = fs::path(RAGDRIVE_ASSET_DIR).parent_path() / "tests" /
+                                      "game" / "replay" / "restart_crash.json";
 inline const fs::path kChain =
     fs::path(RAGDRIVE_ASSET_DIR).parent_path() / "tests" / "scripts" / "chain.json";
 

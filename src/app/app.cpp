@@ -14,6 +14,7 @@
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "app/pref_seed.hpp"
+#include "app/replay_attach.hpp"
 #include "app/run_report.hpp"
 #include "app/store_notice.hpp"
 #include "app/validate.hpp"
@@ -124,9 +125,9 @@ public:
             return renderer.painter().measureText(t, st);
         });
         InputRecorder& recorder = recorder_;
-        if (!o_.recordFile.empty()) {
-            recorder.attach(e);
-        }
+        // Always: the finish screen's replay and the ghost play a level's run from its input.
+        recorder.attach(e);
+        attachReplay(e, cfg.assetRoot, recorder);
 
         if (!o_.clock.empty()) {
             if (auto origin = game::clock_text::parseClockOption(o_.clock)) {

@@ -328,31 +328,56 @@ void InputRecorder::add(InputStep step) {
     steps_.push_back(std::move(step));
 }
 
-std::string InputRecorder::save(const std::string& file) const {
-    nlohmann::json steps = nlohmann::json::array();
-    for (const InputStep& s : steps_) {
-        nlohmann::json j{{"at", s.at}, {"frame", s.frame}};
-        if (s.kind == InputStep::Kind::pointer) {
-            j["pointer"] = pointerName(s.pointer);
-            j["x"] = s.x;
-            j["y"] = s.y;
-            if (s.id != 0) {
-                j["id"] = s.id;
-            }
-        } else {
-            j[kindName(s.kind)] = s.target;
+namespace {
+
+nlohmann::json stepJson(const InputStep& s, long frame) {
+    nlohmann::json j{{"at", s.at}, {"frame", frame}};
+    if (s.kind == InputStep::Kind::pointer) {
+        j["pointer"] = pointerName(s.pointer);
+        j["x"] = s.x;
+        j["y"] = s.y;
+        if (s.id != 0) {
+            j["id"] = s.id;
         }
-        steps.push_back(std::move(j));
+    } else {
+        j[kindName(s.kind)] = s.target;
     }
-    // Runs of equal frame times keep a headless recording short.
+    return j;
+}
+
+// Runs of equal frame times keep a headless recording short.
+nlohmann::json frameRuns(const std::vector<double>& frameTimes, size_t first) {
     nlohmann::json runs = nlohmann::json::array();
-    for (double dt : frameTimes_) {
+    for (size_t i = first; i < frameTimes.size(); ++i) {
+        const double dt = frameTimes[i];
         if (!runs.empty() && runs.back()[0].get<double>() == dt) {
             runs.back()[1] = runs.back()[1].get<long>() + 1;
         } else {
             runs.push_back({dt, 1});
         }
     }
+    return runs;
+}
+
+}  // namespace
+
+nlohmann::json InputRecorder::since(long first) const {
+    nlohmann::json steps = nlohmann::json::array();
+    for (const InputStep& s : steps_) {
+        if (s.frame >= first) {
+            steps.push_back(stepJson(s, s.frame - first));
+        }
+    }
+    const size_t from = first < 0 ? 0 : static_cast<size_t>(first);
+    return {{"steps", std::move(steps)}, {"frameTimes", frameRuns(frameTimes_, from)}};
+}
+
+std::string InputRecorder::save(const std::string& file) const {
+    nlohmann::json steps = nlohmann::json::array();
+    for (const InputStep& s : steps_) {
+        steps.push_back(stepJson(s, s.frame));
+    }
+    const nlohmann::json runs = frameRuns(frameTimes_, 0);
     std::ofstream out(file);
     if (!out) {
         return "cannot write " + file;

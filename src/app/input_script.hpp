@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/pointer.hpp"
 
 namespace engine {
@@ -84,10 +86,13 @@ public:
     // Returns an error message, empty on success.
     std::string save(const std::string& file) const;
     const std::vector<InputStep>& steps() const { return steps_; }
+    // Frames begun so far.
+    long frameCount() const { return static_cast<long>(frameTimes_.size()); }
+    // What reached the game from frame `first` on, in the script format with frames counted
+    // from `first`: the input of one level's run, for a replay in another engine.
+    nlohmann::json since(long first) const;
 
 private:
-    long frameCount() const { return static_cast<long>(frameTimes_.size()); }
-
     std::vector<InputStep> steps_;
     std::vector<double> frameTimes_;
     bool attached_ = false;

@@ -443,6 +443,7 @@ void Engine::destroySceneObjects() {
                                           [](const DelayedDestroy& d) { return !d.target; }),
                            delayedDestroys_.end());
     flushDestroyed();
+    physics_->renewIfEmpty();
 }
 
 // ---- running ----

@@ -10,6 +10,7 @@
 #include "game/menus/menus_types.hpp"
 #include "game/progression/progression_types.hpp"
 #include "game/ragdoll/ragdoll_types.hpp"
+#include "game/replay/instant_replay.hpp"
 #include "game/run/run_types.hpp"
 #include "game/settings/ui_settings.hpp"
 #include "game/ui/game_ui_types.hpp"
@@ -28,6 +29,7 @@ void registerGameTypes(engine::Engine& engine) {
     registerGalleryTypes(engine.types());
     registerAdsTypes(engine);
     registerEffectsTypes(engine.types());
+    replay::registerReplayTypes(engine.types());
     registerLevelReport(engine);
     registerProgressionTypes(engine);
     settings::registerSettingsTypes(engine);

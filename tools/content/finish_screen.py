@@ -8,12 +8,12 @@ height so that the screens still fit at 21:9 and within 800 of width for 4:3.
 
 from content_common import comp, has, ref
 import progression
-from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, SKY, WHITE, call, image, label, node,
-                    picture, plain, rect, round_button, stretch, text, wide_button)
+from ui_kit import (CHARCOAL, DIM, GOLD, GRASS, INK, MIST, RED, SKY, WHITE, button, call, image,
+                    label, node, picture, plain, rect, round_button, stretch, text, wide_button)
 
 # Game components this module writes (written only once the game registers them).
 TYPES = {"RaceFinishSplash", "UIUpdateBestScore", "RateusController", "UIx2popup",
-         "UIFreeTrailPn"}
+         "UIFreeTrailPn", "InstantReplay"}
 
 # Gold text on white needs a darker shade to read.
 GOLD_DARK = (0.80, 0.56, 0.09, 1)
@@ -62,6 +62,26 @@ def result_row(ids, index, caption, icon, value, y):
         label(ids, f"{RESULTS[index][0]}Value", value, 34, (96, 3), (170, 56), oid=value_id,
               align="middleRight", color=CHARCOAL, outline=False)]
     return row, caption_id, value_id
+
+
+def replay_button(ids):
+    """"BtnReplay": the crash again in slow motion, left of restart; its component plays it."""
+    replay_id, badge_id = ids.take(), ids.take()
+    # Shown while the replay plays, when the screen around it has faded: its own group ignores
+    # the screen's. Placed under the HUD at the top centre (the button sits 356 left of the
+    # centre and 274 below it).
+    badge = node(ids, "ReplayBadge", [
+        rect((356, 494), (420, 64)), image("finish_pill", (0.137, 0.153, 0.2, 0.8)),
+        comp("CanvasGroup", {"alpha": 1, "ignoreParentGroups": True, "blocksRaycasts": False})], [
+        label(ids, "Label", "回放 · 点击屏幕跳过", 30, (0, 2), (400, 56), color=WHITE,
+              outline=True)], oid=badge_id, active=False)
+    comps = [rect((-356, -252), (88, 88)), image("ui_button_round", RED, raycast=True),
+             button([call(replay_id, "Play")] if has("InstantReplay") else [])]
+    if has("InstantReplay"):
+        comps.append(comp("InstantReplay", {"badge": ref(badge_id)}))
+    return node(ids, "BtnReplay", comps, [
+        label(ids, "Label", "回放", 28, (0, 2), (80, 44), color=WHITE, outline=True), badge],
+        oid=replay_id)
 
 
 def race_finish(ids, game_manager_id):
@@ -151,7 +171,8 @@ def race_finish(ids, game_manager_id):
     nxt = wide_button(ids, "BtnNextFinish", "继续", GRASS, (250, -252), 0.95,
                       [call(next_id, "SelectMap")], icon="ui_icon_play", font=36,
                       extra=[comp("btnHome", {})], oid=next_id, icon_docked=False)
-    buttons = node(ids, "Buttons", [rect((0, 0), (0, 0))], [restart, double, nxt])
+    buttons = node(ids, "Buttons", [rect((0, 0), (0, 0))], [restart, double, nxt,
+                                                           replay_button(ids)])
 
     # Low enough to clear the home bar at the top left; all of it within 310 of the centre.
     panel = node(ids, "Panel", [rect((0, -22), (800, 500)), image("finish_panel", raycast=True)],

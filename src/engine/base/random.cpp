@@ -1,5 +1,7 @@
 #include "engine/base/random.hpp"
 
+#include <sstream>
+
 namespace engine {
 
 int Random::range(int min, int maxExclusive) {
@@ -13,6 +15,27 @@ int Random::range(int min, int maxExclusive) {
 float Random::value() {
     // 24 random bits over 2^24 - 1 so that 1.0 is reachable.
     return static_cast<float>(gen_() >> 8) / 16777215.0f;
+}
+
+std::string Random::state() const {
+    std::ostringstream out;
+    out << gen_;
+    return out.str();
+}
+
+bool Random::restore(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937 g;
+    in >> g;
+    if (in.fail()) {
+        return false;
+    }
+    in >> std::ws;
+    if (!in.eof()) {
+        return false;
+    }
+    gen_ = g;
+    return true;
 }
 
 float Random::range(float min, float max) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,11 @@ public:
     explicit Random(uint32_t seed = 1) : gen_(seed) {}
 
     void seed(uint32_t s) { gen_.seed(s); }
+    // The generator's whole state as text (the standard's own notation), and back: a second
+    // engine that restores it draws the same numbers. restore() keeps the state and returns
+    // false on text that is not such a state.
+    std::string state() const;
+    bool restore(const std::string& text);
     // Integer in [min, max); returns min when the range is empty.
     int range(int min, int maxExclusive);
     // Float in [min, max], both ends included.

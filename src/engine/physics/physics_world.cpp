@@ -145,6 +145,21 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::renewIfEmpty() {
+    if (bodyCount() != 0 || !bodies_.empty() || !colliders_.empty() || !joints_.empty() ||
+        !effectors_.empty() || !pendingColliders_.empty() || !pendingJoints_.empty() ||
+        !queuedEvents_.empty() || tracker_->pairCount() != 0) {
+        return;
+    }
+    const b2Vec2 gravity = world_->GetGravity();
+    world_ = std::make_unique<b2World>(gravity);
+    world_->SetContactListener(tracker_.get());
+    world_->SetContactFilter(filter_.get());
+    world_->SetDestructionListener(destruction_.get());
+    b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+}
+
 Vec2 PhysicsWorld::gravity() const {
     return fromB2(world_->GetGravity());
 }

@@ -107,6 +107,11 @@ public:
     void setTimingBox2d(bool on) { timingBox2d_ = on; }
     double box2dSeconds() const { return box2dSeconds_; }
 
+    // A fresh Box2D world when this one holds nothing: a scene loaded after another then plays
+    // exactly as when it is the first (Box2D's pairing order follows the world's history), so a
+    // level's run can be played again in a new engine. Does nothing while anything is left.
+    void renewIfEmpty();
+
     // --- engine side: components register themselves while enabled ---
     Engine& engine() { return engine_; }
     void addBody(Rigidbody2D& rb);

@@ -49,4 +49,23 @@ void Time::leaveFixedStep() {
     inFixedStep_ = false;
 }
 
+Time::State Time::state() const {
+    return {timeScale_, fixedDeltaTime_, deltaTime_,    unscaledDeltaTime_, smoothDeltaTime_,
+            time_,      fixedTime_,      unscaledTime_, accumulator_,       frameCount_};
+}
+
+void Time::restore(const State& s) {
+    timeScale_ = s.timeScale;
+    fixedDeltaTime_ = s.fixedDeltaTime;
+    deltaTime_ = s.deltaTime;
+    unscaledDeltaTime_ = s.unscaledDeltaTime;
+    smoothDeltaTime_ = s.smoothDeltaTime;
+    time_ = s.time;
+    fixedTime_ = s.fixedTime;
+    unscaledTime_ = s.unscaledTime;
+    accumulator_ = s.accumulator;
+    frameCount_ = s.frameCount;
+    inFixedStep_ = false;
+}
+
 }  // namespace engine

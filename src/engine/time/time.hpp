@@ -37,6 +37,23 @@ public:
     void enterFixedStep();
     void leaveFixedStep();
 
+    // Every field of the clocks: a second engine that starts on this state runs a recorded run
+    // on the same clock (the same physics steps per frame, the same time stamps).
+    struct State {
+        float timeScale = 1.0f;
+        float fixedDeltaTime = kBaseFixedStep;
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        float smoothDeltaTime = 0.0f;
+        double time = 0.0;
+        double fixedTime = 0.0;
+        double unscaledTime = 0.0;
+        double accumulator = 0.0;
+        int64_t frameCount = 0;
+    };
+    State state() const;
+    void restore(const State& s);
+
 private:
     float timeScale_ = 1.0f;
     float fixedDeltaTime_ = kBaseFixedStep;

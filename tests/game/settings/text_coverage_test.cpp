@@ -1,6 +1,11 @@
 // Every text a player can see is in the "My/lang" table in both languages: the Chinese texts
 // of the shipped scenes, templates and catalogues, and the Chinese literals of the game's code.
 // A failure lists the missing texts as table lines to paste (their English still to write).
+
+// GCC 12 under the sanitizers warns inside std::regex's own std::function (a known false
+// positive of its flow analysis, not this file's code).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

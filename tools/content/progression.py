@@ -72,6 +72,39 @@ LEGAL = {
            "二、排行榜由游戏内置的本地服务提供，成绩只保存在本机。\n"
            "三、如今后接入第三方服务，我们会先更新本清单并征得你的同意。"),
 }
+# The same texts in English, shown when the game plays in English.
+LEGAL_EN = {
+    "xy": ("User agreement",
+           "Welcome to Ragdoll Drive.\n\n"
+           "1. This is a single-player game; once installed it plays offline.\n"
+           "2. Gold, vehicles, outfits and achievements are for use in this game only and cannot "
+           "be exchanged for money or anything else.\n"
+           "3. Do not modify, decompile or otherwise tamper with the game's files.\n"
+           "4. Play in moderation, take breaks and rest your eyes.\n"
+           "5. By playing on you accept this agreement."),
+    "ly": ("Privacy policy",
+           "We care about your privacy.\n\n"
+           "1. The game keeps only your progress, settings and play counts, on your device, to "
+           "continue your game and hand out daily rewards.\n"
+           "2. The game collects no personal data (no name, phone number, location or contacts) "
+           "and uploads nothing.\n"
+           "3. The leaderboards are kept on this device only and never sent to a server.\n"
+           "4. Uninstalling the game deletes all of its local data."),
+    "jy": ("Children's privacy",
+           "We take particular care of children's personal data.\n\n"
+           "1. The game collects no personal data from children.\n"
+           "2. Children under fourteen should play with a parent or guardian.\n"
+           "3. A parent or guardian can uninstall the game at any time, which deletes all data "
+           "kept on this device."),
+    "cy": ("Third-party sharing list",
+           "The game uses no third-party data collection services.\n\n"
+           "1. Video rewards come from an offline service built into the game: no network, "
+           "nothing shared.\n"
+           "2. The leaderboards come from a local service built into the game: scores stay on "
+           "this device.\n"
+           "3. Should third-party services ever be added, this list will be updated first and "
+           "your consent asked."),
+}
 LEGAL_ORDER = ("ly", "xy", "jy", "cy")
 
 
@@ -416,3 +449,5 @@ def generate(write):
     write(f"Resources/{LEADERBOARD_ROW}.json", leaderboard_row())
     for t, (title, body) in LEGAL.items():
         write_text(f"Resources/Company/yinsi_{t}.txt", f"{title}\n\n{body}")
+    for t, (title, body) in LEGAL_EN.items():
+        write_text(f"Resources/Company/en/yinsi_{t}.txt", f"{title}\n\n{body}")

@@ -14,12 +14,14 @@ namespace game {
 // Which legal text a panel shows.
 enum class TEXTTYPT : int32_t { xy = 0, ly = 1, jy = 2, cy = 3 };
 
-// A legal-text panel: loads "Company/yinsi_" + its type each time it is shown.
+// A legal-text panel: loads "Company/yinsi_" + its type each time it is shown (in English,
+// "Company/en/yinsi_" + its type when there is one).
 class yszc final : public engine::Component {
     RAGDRIVE_TYPE(yszc, engine::Component)
 
 public:
     static constexpr const char* kPathPrefix = "Company/yinsi_";
+    static constexpr const char* kEnglishPrefix = "Company/en/yinsi_";
     static void reflect(engine::TypeBuilder& b);
 
     void onEnable() override;

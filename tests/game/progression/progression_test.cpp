@@ -1,12 +1,14 @@
 // Achievements, the local leaderboard and the usage counters over the shipped data.
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/storage/pref_store.hpp"
 #include "game/core/core_state.hpp"
 #include "game/core/economy.hpp"
+#include "game/core/localization_manager.hpp"
 #include "game/menus/menu_test_support.hpp"
 #include "game/progression/achievement_controller.hpp"
 #include "game/progression/achievement_ui.hpp"
@@ -154,6 +156,13 @@ namespace {
 
 class LegalTextTest : public menu_test::MenuTest {};
 
+std::string shipped(const std::string& rel) {
+    std::ifstream in(std::string(RAGDRIVE_ASSET_DIR) + "/Resources/Company/" + rel);
+    std::stringstream file;
+    file << in.rdbuf();
+    return file.str();
+}
+
 TEST_F(LegalTextTest, ThePrivacyButtonShowsTheShippedTextAndReloadsItEachTime) {
     open("MainGamePlay");
     ASSERT_TRUE(click("BtnPrivacy"));
@@ -166,14 +175,18 @@ TEST_F(LegalTextTest, ThePrivacyButtonShowsTheShippedTextAndReloadsItEachTime) {
         }
     }
     ASSERT_TRUE(text);
-    std::ifstream in(std::string(RAGDRIVE_ASSET_DIR) + "/Resources/Company/yinsi_ly.txt");
-    std::stringstream file;
-    file << in.rdbuf();
-    EXPECT_EQ(text->text, file.str());
+    const std::string chinese = shipped("yinsi_ly.txt");
+    EXPECT_EQ(text->text, chinese);
     named("yszc")->setActive(false);
     text->text = "stale";
     ASSERT_TRUE(click("BtnPrivacy"));
-    EXPECT_EQ(text->text, file.str());
+    EXPECT_EQ(text->text, chinese);
+    // In English the same panel shows the English text, reloaded on the next opening.
+    named("yszc")->setActive(false);
+    game::LocalizationManager::GetInstance(engine_).setLang("en");
+    ASSERT_TRUE(click("BtnPrivacy"));
+    EXPECT_EQ(text->text, shipped("en/yinsi_ly.txt"));
+    EXPECT_NE(text->text, chinese);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // a log line when it is damaged, foreign or of changed content, and played back on the path the
 // run took, without touching the player's run.
 #include <fstream>
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -29,37 +31,52 @@ struct Recorded {
     nlohmann::json run;
 };
 
-const Recorded& recorded() {
-    static const Recorded r = [] {
-        Recorded out;
-        ReplayLevel level;
-        PoseSampler sampler(PoseScope::stickman);
-        level.play(replay_test::kCrash, 26.0,
-                   [&] { sampler.sample(level.engine(), level.hub().levelElapsed(), out.track); });
-        out.prefs = level.prefs();
-        out.run = level.section("run");
-        return out;
-    }();
-    return r;
+// The golden crash of `level` ("LV" + n), as a returning player plays it there.
+fs::path crashOf(const std::string& level) {
+    std::string name = level;
+    name[0] = 'l';
+    name[1] = 'v';
+    return kAssets.parent_path() / "tests" / "golden" / (name + "_crash.json");
 }
 
-std::string storedGhost() {
-    for (const auto& [key, value] : recorded().prefs) {
-        if (key == ghostKey("LV0")) {
+replay_test::Prefs levelPrefs(const std::string& level) {
+    int index = std::stoi(level.substr(2)) + 3;
+    return {{"CameraCenimatic_" + std::to_string(index), 1}, {"CurrentLevel", level}};
+}
+
+const Recorded& recorded(const std::string& scene = "LV0") {
+    static std::map<std::string, Recorded> cache;
+    if (auto it = cache.find(scene); it != cache.end()) {
+        return it->second;
+    }
+    Recorded out;
+    ReplayLevel level(levelPrefs(scene), scene);
+    PoseSampler sampler(PoseScope::stickman);
+    level.play(crashOf(scene), 26.0,
+               [&] { sampler.sample(level.engine(), level.hub().levelElapsed(), out.track); });
+    out.prefs = level.prefs();
+    out.run = level.section("run");
+    return cache.emplace(scene, std::move(out)).first->second;
+}
+
+std::string storedGhost(const std::string& scene = "LV0") {
+    for (const auto& [key, value] : recorded(scene).prefs) {
+        if (key == ghostKey(scene)) {
             return std::get<std::string>(value);
         }
     }
     return {};
 }
 
-replay_test::Prefs withGhost(const std::string& ghost, int enabled = 1) {
+replay_test::Prefs withGhost(const std::string& ghost, int enabled = 1,
+                             const std::string& scene = "LV0") {
     replay_test::Prefs p;
-    for (const auto& kv : recorded().prefs) {
-        if (kv.first != ghostKey("LV0")) {
+    for (const auto& kv : recorded(scene).prefs) {
+        if (kv.first != ghostKey(scene)) {
             p.push_back(kv);
         }
     }
-    p.emplace_back(ghostKey("LV0"), ghost);
+    p.emplace_back(ghostKey(scene), ghost);
     p.emplace_back(kGhostEnabledKey, enabled);
     return p;
 }
@@ -168,12 +185,16 @@ TEST(Ghost, IdentityFollowsTheLevelAndTheVehicleFiles) {
 
 // Opened again, the level replays the kept run beside the player: the ghost's poses are the
 // ones the recorded run drew, frame for frame.
-TEST(Ghost, ReplaysThePathOfTheRecordedRun) {
-    ReplayLevel level(withGhost(storedGhost()));
+// On the first level and on one with jump pads and bubbles, whose flights bounce about.
+class GhostPath : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GhostPath, ReplaysThePathOfTheRecordedRun) {
+    const std::string scene = GetParam();
+    ReplayLevel level(withGhost(storedGhost(scene), 1, scene), scene);
     level.frame();
     const PoseTrack* ghost = level.hub().ghostTrack();
     ASSERT_NE(ghost, nullptr) << "no ghost shown";
-    const PoseTrack& run = recorded().track;
+    const PoseTrack& run = recorded(scene).track;
     ASSERT_EQ(ghost->slots.size(), run.slots.size());
     // The ghost's run was kept when its finish screen took the score; it ends there.
     ASSERT_GT(ghost->frames.size(), 1000u);
@@ -205,6 +226,9 @@ TEST(Ghost, ReplaysThePathOfTheRecordedRun) {
     }
     EXPECT_GT(drawn, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, GhostPath, ::testing::Values("LV0", "LV3"),
+                         [](const auto& info) { return info.param; });
 
 // The player's run and its report are the same with the ghost shown or not.
 TEST(Ghost, ThePlayersRunIsTheSameWithTheGhostOnOrOff) {

@@ -11,6 +11,7 @@ from content_common import LAYER_GROUND, box, circle, comp, obj, ref, sprite, ve
 import enemies
 import hazards
 import level_kit
+import toys
 import water
 
 PLAYER_MASK = (1 << 20) | (1 << 23)
@@ -57,6 +58,28 @@ def barrel(ids, name, pos, art, force=None, fuse=False):
         if force is not None and c["type"] == "PointEffector2D":
             c["fields"]["forceMagnitude"] = force
     return root
+
+
+def goal_net(ids, name, pos, score, scale=1.0):
+    """A goal net standing at `pos` whose mouth pays `score` for the first ball into it; scaled
+    up it is a bigger target for balls flying in fast."""
+    root = inline(ids, toys.goal_net(), name, pos)
+    root["scale"] = vec(scale, scale, 1)
+
+    def walk(o):
+        for c in o["components"]:
+            if c["type"] == "GoalKeeper":
+                c["fields"]["Score"] = score
+        for ch in o.get("children", []):
+            walk(ch)
+    walk(root)
+    return root
+
+
+def ball(ids, name, pos, scale=1.0):
+    """A ball hanging still until the stickman touches it; every touch kicks it away from him.
+    Scaled up it is easier to meet (its mass stays)."""
+    return at(ids, "Prefabs/Level/Football", name, pos, scale=(scale, scale) if scale != 1 else None)
 
 
 def enemy_mission(ids, v1, v2, v3):

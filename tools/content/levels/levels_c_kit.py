@@ -10,6 +10,7 @@ import copy
 from content_common import LAYER_GROUND, box, circle, comp, obj, ref, sprite, vec
 import enemies
 import hazards
+import level0
 import level_kit
 import toys
 import water
@@ -37,6 +38,14 @@ def enemy(ids, name, pos, score=None):
         if c["type"] == "EnemyController":
             c["fields"]["Score"] = score
     return root
+
+
+def sky_walls(ids):
+    """The level's end walls carried on up to 400 m: a blast can throw the stickman higher than
+    the road's own ends, and beyond them he would fall for ever."""
+    return [obj(ids.take(), name, (x, 225), layer=LAYER_GROUND, components=[box((1, 350))])
+            for name, x in (("SkyWallLeft", level0.GROUND_LEFT - 0.5),
+                            ("SkyWallRight", level0.GROUND_RIGHT + 0.5))]
 
 
 def tnt(ids, name, pos, fuse=False):
@@ -80,6 +89,30 @@ def ball(ids, name, pos, scale=1.0):
     """A ball hanging still until the stickman touches it; every touch kicks it away from him.
     Scaled up it is easier to meet (its mass stays)."""
     return at(ids, "Prefabs/Level/Football", name, pos, scale=(scale, scale) if scale != 1 else None)
+
+
+def box_counter(ids, name, rect, nums, scores):
+    """A zone (x0, y0, x1, y1) counting the loose props that fall into it, on its own layer so
+    that the stickman does not count; its stages at `nums` props pay `scores` (the missions'
+    values)."""
+    x0, y0, x1, y1 = rect
+    root = inline(ids, hazards.box_counter(), name, ((x0 + x1) / 2, (y0 + y1) / 2))
+    root["scale"] = vec((x1 - x0) / 10.0, (y1 - y0) / 4.0, 1)
+    for c in root["components"]:
+        if c["type"] == "Ro":
+            c["fields"].update({"Num1": nums[0], "Num2": nums[1], "Num3": nums[2],
+                                "Score1": scores[0], "Score2": scores[1], "Score3": scores[2]})
+    return root
+
+
+def trap(ids, name, x):
+    """A spike strip on the ground that throws back whatever lands on it."""
+    return at(ids, "Prefabs/Level/Trap", name, (x, 0))
+
+
+def crate_stack(ids, name, x, y, cols, rows):
+    return [level0.crate(ids, f"{name}{c}_{r}", (x + c * 1.0, y + 0.5 + r * 1.0))
+            for c in range(cols) for r in range(rows)]
 
 
 def enemy_mission(ids, v1, v2, v3):

@@ -115,6 +115,40 @@ def crate_stack(ids, name, x, y, cols, rows):
             for c in range(cols) for r in range(rows)]
 
 
+def target(ids, name, pos, score, road, scale=1.0):
+    """A target of three hinged boards that pins whoever hits it and pays `score` once; `road`
+    (Ms1Cpl, Ms2Cpl, Ms3Cpl) is the mission stage it marks. Scaled up it is easier to hit."""
+    root = inline(ids, toys.target(), name, pos)
+    root["scale"] = vec(scale, scale, 1)
+
+    def walk(o):
+        for c in o["components"]:
+            if c["type"] == "TargetChildScript":
+                c["fields"]["Score"] = score
+            if c["type"] == "TargetScript":
+                c["fields"]["road"] = road
+        for ch in o.get("children", []):
+            walk(ch)
+    walk(root)
+    return root
+
+
+def side_wind(ids, name, rect, speed):
+    """A wind blowing right through the box (x0, y0, x1, y1), its streaks flying with it."""
+    x0, y0, x1, y1 = rect
+    root = inline(ids, hazards.wind_zone(x1 - x0, y1 - y0), name, ((x0 + x1) / 2, (y0 + y1) / 2))
+    for c in root["components"]:
+        if c["type"] == "windsScript":
+            c["fields"].update({"MyDirec": "right", "speed": speed})
+    for ch in root.get("children", []):
+        ch["position"] = vec(-(x1 - x0) / 2, 0, 0)
+        ch["rotation"] = vec(0, 90, 0)
+        for c in ch["components"]:
+            if c["type"] == "ParticleSystem":
+                c["fields"]["shapeRadius"] = (y1 - y0) / 2
+    return root
+
+
 def enemy_mission(ids, v1, v2, v3):
     """The kill counter of the missions (stages at 1, v1 + 1 and max(v3, v2 + 1) deaths) and
     the activation of enemies near the camera."""

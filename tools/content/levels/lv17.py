@@ -20,7 +20,7 @@ def content(ids):
     objs += [kit.tower(ids, "BlastWall", 117, 4, GIRDER)]
     # The rocket dives onto a pair of blast blocks; the blast throws its rider into the wind.
     objs += kit.rocket(ids, "Rocket", (106, 14.5), [(120, 22), (134, 14), (134.5, 2.4)],
-                       speed=16)
+                       speed=18)
     objs += [kit.tnt(ids, "Charge", (134.3, 0)), kit.tnt(ids, "Charge2", (136.4, 0))]
     objs.append(kit.side_wind(ids, "RangeWind", (140, 0, 215, 40), 4))
     # Hanging charges on the way to the near and the far target.

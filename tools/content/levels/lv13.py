@@ -61,6 +61,6 @@ LEVEL = level_kit.Level(
                                  ("击倒 1 个敌人", "击倒 2 个敌人", "击倒 4 个敌人"), (15, 30, 50)),
     content=content, detectors=detectors, goal_display="击倒敌人",
     preview_stops=[(122.0, 14.0), (168.0, 16.0), (232.0, 14.0)],
-    money_modifier=1.65,
+    money_modifier=2.65,
     theme=kit.theme(N, sky=(0.96, 0.66, 0.5, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.6, 0.45, 0.4, 1)))

@@ -57,6 +57,6 @@ LEVEL = level_kit.Level(
     content=content, goal_display="踢进球门",
     preview_stops=[(140.0, 16.0), (190.0, 10.0), (350.0, 14.0)],
     pits=((BAY[0], BAY[1], -BAY[2]),),
-    money_modifier=2.0,  # its football goals soften falls: the run pays more to stay above LV13
+    money_modifier=3.2,
     theme=kit.theme(N, sky=(0.5, 0.8, 0.96, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.62, 0.56, 0.45, 1)))

@@ -68,6 +68,6 @@ LEVEL = level_kit.Level(
     content=content, goal_kind="Level1GoalManager", goal_display="把箱子炸进坑里",
     preview_stops=[(128.0, 16.0), (165.0, 14.0), (215.0, 8.0)],
     pits=(CRATER,),
-    money_modifier=1.75,
+    money_modifier=2.55,
     theme=kit.theme(N, sky=(0.85, 0.84, 0.72, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.45, 0.4, 0.35, 1)))

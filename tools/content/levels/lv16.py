@@ -50,6 +50,6 @@ LEVEL = level_kit.Level(
                                  ("击倒 1 个敌人", "击倒 3 个敌人", "击倒 8 个敌人"), (20, 35, 55)),
     content=content, detectors=detectors, goal_display="击倒敌人",
     preview_stops=[(135.0, 17.0), (190.0, 14.0), (240.0, 12.0)],
-    money_modifier=1.9,
+    money_modifier=2.7,
     theme=kit.theme(N, sky=(0.6, 0.7, 0.95, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.55, 0.55, 0.62, 1)))

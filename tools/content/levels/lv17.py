@@ -43,6 +43,6 @@ LEVEL = level_kit.Level(
     n=N, map=level_kit.MapRecord("火箭靶场", 18000, ("射中近靶", "射中中靶", "射中远靶"), VALS),
     content=content, goal_display="射中靶子",
     preview_stops=[(135.0, 14.0), (200.0, 12.0), (265.0, 12.0)],
-    money_modifier=2.1,
+    money_modifier=2.9,
     theme=kit.theme(N, sky=(0.55, 0.78, 0.94, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.6, 0.52, 0.4, 1)))

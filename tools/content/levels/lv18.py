@@ -51,6 +51,6 @@ LEVEL = level_kit.Level(
     goal_name="lv18_distance", goal_display="飞过鲨口",
     preview_stops=[(125.0, 12.0), (185.0, 12.0), (260.0, 10.0)],
     pits=tuple((a, b, -DEPTH) for a, b in STRAIT),
-    money_modifier=1.85,
+    money_modifier=1.95,
     theme=kit.theme(N, sky=(0.45, 0.6, 0.62, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.5, 0.47, 0.4, 1)))

@@ -73,6 +73,6 @@ LEVEL = level_kit.Level(
     content=content, detectors=detectors, goal_display="击倒敌人",
     preview_stops=[(126.0, 16.0), (165.0, 16.0), (240.0, 10.0)],
     pits=((POOL[0], POOL[1], -POOL[2]),),
-    money_modifier=2.1,
+    money_modifier=2.2,
     theme=kit.theme(N, sky=(0.55, 0.25, 0.35, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.35, 0.3, 0.34, 1)))

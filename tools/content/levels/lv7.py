@@ -90,4 +90,4 @@ LEVEL = level_kit.Level(
                                  (0, 0, BASKET_STAR)),
     content=content, goal_kind="LevelGoalManager",
     preview_stops=[(FLAG1[0] + 6, 18.0), (FLAG2[0] + 4, 40.0), (DECK[0] + 4, 36.0)],
-    pits=(PIT,), money_modifier=1.35, theme=kit.theme(THEME))
+    pits=(PIT,), money_modifier=1.65, theme=kit.theme(THEME))

@@ -99,4 +99,4 @@ LEVEL = level_kit.Level(
                                  MISSION_VALS),
     content=content, goal_kind="Level0GoalManager", detectors=level_kit.distance_missions,
     preview_stops=[(BARRIERS[1] + 8, 12.0), (BRIDGE_X + 150, 12.0), (BRIDGE_X + 240, 12.0)],
-    pits=(GULLY,), money_modifier=1.4, theme=kit.theme(THEME))
+    pits=(GULLY,), money_modifier=1.8, theme=kit.theme(THEME))

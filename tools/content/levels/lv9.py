@@ -85,4 +85,4 @@ LEVEL = level_kit.Level(
                                  ("击倒 1 个敌人", "击倒 2 个敌人", "击倒 4 个敌人"), MISSION_VALS),
     content=content, goal_kind="LevelGoalManager",
     preview_stops=[(118.0, 20.0), (142.0, 28.0), (168.0, 24.0)],
-    money_modifier=1.45, theme=kit.theme(THEME))
+    money_modifier=1.75, theme=kit.theme(THEME))

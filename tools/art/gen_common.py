@@ -105,3 +105,15 @@ def star_pts(cx, cy, ro, ri, n=5, rot=-90):
         a = math.radians(rot + i * 180.0 / n)
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     return pts
+
+
+def flying_stickman(x, y, angle, scale=1.0, color="ink"):
+    """The tumbling silhouette the map pictures show flying over the wall."""
+    man = circle(0, -17, 7, fill=color)
+    man += line(0, -10, 0, 10, stroke=color, sw=6)
+    man += line(0, -6, -13, -14, stroke=color, sw=4.5)
+    man += line(0, -6, 14, 2, stroke=color, sw=4.5)
+    man += line(0, 10, -10, 24, stroke=color, sw=5)
+    man += line(0, 10, 14, 20, stroke=color, sw=5)
+    placed = f"translate({f(x)} {f(y)}) rotate({f(angle)})"
+    return group(man, placed + (f" scale({f(scale)})" if scale != 1.0 else ""))

@@ -2,7 +2,7 @@
 and a postcard of every map (map_lv0..map_lv19)."""
 import os
 
-from gen_common import write, rect, circle, ellipse, line, poly, polyline, path, group
+from gen_common import flying_stickman, write, rect, circle, ellipse, line, poly, polyline, path, group
 from ui_shapes import S, icon, icon_of, ribbon, shape_pair
 
 
@@ -36,15 +36,9 @@ W, H = 320, 180
 GROUND_Y = 136
 
 
-def stickman(x, y, turn, color="ink"):
-    man = circle(0, -17, 7, fill=color)
-    man += line(0, -10, 0, 10, stroke=color, sw=6)
-    man += line(0, -6, -13, -14, stroke=color, sw=4.5)
-    man += line(0, -6, 14, 2, stroke=color, sw=4.5)
-    man += line(0, 10, -10, 24, stroke=color, sw=5)
-    man += line(0, 10, 14, 20, stroke=color, sw=5)
-    return group(man, f"translate({x} {y}) rotate({turn})")
 
+def stickman(x, y, turn, color="ink"):
+    return flying_stickman(x, y, turn, color=color)
 
 THEMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "themes")
 

@@ -16,13 +16,27 @@ import os
 from dataclasses import dataclass, field
 from typing import Callable, Optional
 
-from content_common import Ids, has, music
+from content_common import Ids, has, music, vec
 import effects
 import hud
 import level0
 import mission_road
 import preview
 import scenery
+
+
+# The stickman's layers (thrown and flying out of the car): what a trigger for him must hit.
+PLAYER_MASK = (1 << 20) | (1 << 23)
+# Where the vehicle meets the wall; the stickman leaves it at about (84, 6).
+WALL_X = 83.5
+
+
+def at(ids, prefab, name, pos, scale=None):
+    """A placed template (Prefabs/...), optionally scaled."""
+    o = {"prefab": prefab, "id": ids.take(), "name": name, "position": vec(pos[0], pos[1], 0)}
+    if scale is not None:
+        o["scale"] = vec(scale[0], scale[1], 1)
+    return o
 
 
 @dataclass

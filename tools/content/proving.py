@@ -16,14 +16,7 @@ import level0
 import mission_road
 import scenery
 import water
-
-PLAYER_MASK = (1 << 20) | (1 << 23)
-
-
-def at(ids, prefab, name, pos):
-    return {"prefab": prefab, "id": ids.take(), "name": name,
-            "position": vec(pos[0], pos[1], 0)}
-
+from level_kit import PLAYER_MASK, at
 
 
 def crates(ids, x, y, n, name="Crate"):

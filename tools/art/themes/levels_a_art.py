@@ -4,6 +4,7 @@ pictures."""
 import random
 
 from gen_common import P, circle, f, group, line, path, poly, rect, write
+from gen_common import flying_stickman as stickman  # noqa: F401  (used by the level themes)
 from gen_parallax import FOLD, STRIP_W, mix
 
 POSTCARD = (320, 180)
@@ -65,16 +66,6 @@ def skyline(hills, blocks, seed, extra=None, windows=True):
     b += rect(0, h * 0.72, w, h, 0, fill=P["ink"], op=FOLD)
     write(hills["name"], w, h, b, (0.0, 0.0))
 
-
-def stickman(x, y, angle, scale=1.0):
-    """The black tumbling silhouette of the map pictures."""
-    man = circle(0, -17, 7, fill="ink")
-    man += line(0, -10, 0, 10, stroke="ink", sw=6)
-    man += line(0, -6, -13, -14, stroke="ink", sw=4.5)
-    man += line(0, -6, 14, 2, stroke="ink", sw=4.5)
-    man += line(0, 10, -10, 24, stroke="ink", sw=5)
-    man += line(0, 10, 14, 20, stroke="ink", sw=5)
-    return group(man, f"translate({f(x)} {f(y)}) rotate({f(angle)}) scale({f(scale)})")
 
 
 def dashes(x, y):

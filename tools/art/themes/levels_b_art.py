@@ -7,6 +7,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from gen_common import P, circle, ellipse, group, line, path, poly, rect, write  # noqa: E402
+from gen_common import flying_stickman as stickman  # noqa: E402,F401
 import gen_parallax  # noqa: E402
 from gen_parallax import mix  # noqa: E402
 
@@ -97,16 +98,6 @@ def distance_sign(name, marks, colour):
                   fill="white", stroke="ink", sw=2.5)
     write(name, W, H, b, (0.5, 0.0))
 
-
-def stickman(x, y, angle, scale=1.0):
-    """The tumbling silhouette of the map pictures."""
-    man = circle(0, -17, 7, fill="ink")
-    man += line(0, -10, 0, 10, stroke="ink", sw=6)
-    man += line(0, -6, -13, -14, stroke="ink", sw=4.5)
-    man += line(0, -6, 14, 2, stroke="ink", sw=4.5)
-    man += line(0, 10, -10, 24, stroke="ink", sw=5)
-    man += line(0, 10, 14, 20, stroke="ink", sw=5)
-    return group(man, f"translate({x:g} {y:g}) rotate({angle:g}) scale({scale:g})")
 
 
 def map_picture(t, middle, front=""):

@@ -7,6 +7,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from gen_common import P, circle, ellipse, group, line, path, poly, rect, write  # noqa: E402
+from gen_common import flying_stickman as stickman  # noqa: E402,F401
 import gen_parallax  # noqa: E402
 
 mix = gen_parallax.mix
@@ -139,15 +140,6 @@ def picture_base(n, horizon=136):
     b += line(0, horizon, W, horizon, stroke="ink", sw=2.5)
     return b
 
-
-def stickman(x, y, angle, scale=1.0):
-    man = circle(0, -17, 7, fill="ink")
-    man += line(0, -10, 0, 10, stroke="ink", sw=6)
-    man += line(0, -6, -13, -14, stroke="ink", sw=4.5)
-    man += line(0, -6, 14, 2, stroke="ink", sw=4.5)
-    man += line(0, 10, -10, 24, stroke="ink", sw=5)
-    man += line(0, 10, 14, 20, stroke="ink", sw=5)
-    return group(man, f"translate({x} {y}) rotate({angle}) scale({scale})")
 
 
 def enemy_man(x, y, scale=0.8):

@@ -7,21 +7,11 @@ import sys
 from content_common import LAYER_DEFAULT, LAYER_GROUND, body, box, comp, obj, sprite, vec  # noqa: F401
 import level0
 import level_kit
+from level_kit import PLAYER_MASK, WALL_X, at  # noqa: F401  (shared by the levels)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art"))
 
-PLAYER_MASK = (1 << 20) | (1 << 23)
-# The stickman leaves the wall at about (84, 6); an ordinary throw flies 20-40 m high over
-# x 110-160 and comes down past x 190.
-WALL_X = 83.5
-
-
-def at(ids, prefab, name, pos, scale=None):
-    """A placed template (Prefabs/...), optionally scaled."""
-    o = {"prefab": prefab, "id": ids.take(), "name": name, "position": vec(pos[0], pos[1], 0)}
-    if scale is not None:
-        o["scale"] = vec(scale[0], scale[1], 1)
-    return o
+# An ordinary throw flies 20-40 m high over x 110-160 and comes down past x 190.
 
 
 def tower(ids, name, x, blocks, art, block_h=4.0, width=1.0):

@@ -13,20 +13,10 @@ from content_common import (LAYER_DEFAULT, LAYER_GROUND, body, box, comp, obj, s
                             static_body, vec)
 import level0
 import level_kit
+from level_kit import PLAYER_MASK, WALL_X, at  # noqa: F401  (shared by the levels)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art"))
 from themes import levels_b_art as art  # noqa: E402  (the theme colours the art tool paints)
-
-PLAYER_MASK = (1 << 20) | (1 << 23)
-WALL_X = 83.5
-
-
-def at(ids, prefab, name, pos, scale=None):
-    """A placed template (Prefabs/...) as it is authored."""
-    o = {"prefab": prefab, "id": ids.take(), "name": name, "position": vec(pos[0], pos[1], 0)}
-    if scale is not None:
-        o["scale"] = vec(scale[0], scale[1], 1)
-    return o
 
 
 def _renumber(node, ids, table):

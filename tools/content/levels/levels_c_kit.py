@@ -14,17 +14,11 @@ import level0
 import level_kit
 import toys
 import water
+from level_kit import PLAYER_MASK, at  # noqa: F401  (shared by the levels)
 
-PLAYER_MASK = (1 << 20) | (1 << 23)
 LAYER_ENEMY = 14
 BLOCK = 4.0  # height of one girder block (a 1 x 4 m sprite)
 
-
-def at(ids, prefab, name, pos, scale=None):
-    o = {"prefab": prefab, "id": ids.take(), "name": name, "position": vec(pos[0], pos[1], 0)}
-    if scale:
-        o["scale"] = vec(scale[0], scale[1], 1)
-    return o
 
 
 def enemy(ids, name, pos, score=None):

@@ -52,7 +52,7 @@ def content(ids):
 
 
 LEVEL = level_kit.Level(
-    n=N, map=level_kit.MapRecord("海上点球", 12000, ("踢进 1 球", "踢进 2 球", "踢进 3 球"),
+    n=N, map=level_kit.MapRecord("海上点球", 11000, ("踢进 1 球", "踢进 2 球", "踢进 3 球"),
                                  (SCORE, SCORE, SCORE)),
     content=content, goal_display="踢进球门",
     preview_stops=[(140.0, 16.0), (190.0, 10.0), (350.0, 14.0)],

@@ -63,7 +63,7 @@ def content(ids):
 
 
 LEVEL = level_kit.Level(
-    n=N, map=level_kit.MapRecord("雷区", 14000, ("炸进坑里 5 件", "炸进坑里 12 件",
+    n=N, map=level_kit.MapRecord("雷区", 12000, ("炸进坑里 5 件", "炸进坑里 12 件",
                                               "炸进坑里 25 件"), SCORES),
     content=content, goal_kind="Level1GoalManager", goal_display="把箱子炸进坑里",
     preview_stops=[(128.0, 16.0), (165.0, 14.0), (215.0, 8.0)],

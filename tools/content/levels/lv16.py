@@ -46,7 +46,7 @@ def detectors(ids):
 
 
 LEVEL = level_kit.Level(
-    n=N, map=level_kit.MapRecord("空中要塞", 16000,
+    n=N, map=level_kit.MapRecord("空中要塞", 13000,
                                  ("击倒 1 个敌人", "击倒 3 个敌人", "击倒 8 个敌人"), (20, 35, 55)),
     content=content, detectors=detectors, goal_display="击倒敌人",
     preview_stops=[(135.0, 17.0), (190.0, 14.0), (240.0, 12.0)],

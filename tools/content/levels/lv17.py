@@ -40,7 +40,7 @@ def content(ids):
 
 
 LEVEL = level_kit.Level(
-    n=N, map=level_kit.MapRecord("火箭靶场", 18000, ("射中近靶", "射中中靶", "射中远靶"), VALS),
+    n=N, map=level_kit.MapRecord("火箭靶场", 14000, ("射中近靶", "射中中靶", "射中远靶"), VALS),
     content=content, goal_display="射中靶子",
     preview_stops=[(135.0, 14.0), (200.0, 12.0), (265.0, 12.0)],
     money_modifier=2.9,

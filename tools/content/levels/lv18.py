@@ -45,7 +45,7 @@ def content(ids):
 
 
 LEVEL = level_kit.Level(
-    n=N, map=level_kit.MapRecord("鲨口逃生", 20000, ("飞出 100 米", "飞出 150 米", "飞出 200 米"),
+    n=N, map=level_kit.MapRecord("鲨口逃生", 15000, ("飞出 100 米", "飞出 150 米", "飞出 200 米"),
                                  VALS),
     content=content, goal_kind="Level0GoalManager", detectors=level_kit.distance_missions,
     goal_name="lv18_distance", goal_display="飞过鲨口",

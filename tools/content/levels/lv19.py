@@ -68,7 +68,7 @@ def detectors(ids):
 
 
 LEVEL = level_kit.Level(
-    n=N, map=level_kit.MapRecord("终极挑战", 25000,
+    n=N, map=level_kit.MapRecord("终极挑战", 16500,
                                  ("击倒 1 个敌人", "击倒 4 个敌人", "击倒 8 个敌人"), (25, 45, 70)),
     content=content, detectors=detectors, goal_display="击倒敌人",
     preview_stops=[(126.0, 16.0), (165.0, 16.0), (240.0, 10.0)],

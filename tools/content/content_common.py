@@ -204,10 +204,14 @@ def dumps(value, indent=0):
 
 
 def write(rel_path, doc):
+    """Writes beside the file and renames over it, so a game running meanwhile (a balance run,
+    a test) reads the old file or the new one, never half of one."""
     path = os.path.join(ASSETS, rel_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
+    temp = path + ".tmp"
+    with open(temp, "w", encoding="utf-8", newline="\n") as f:
         f.write(dumps(doc) + "\n")
+    os.replace(temp, path)
     return path
 
 

@@ -79,10 +79,19 @@ def goal_net(ids, name, pos, score, scale=1.0):
     return root
 
 
-def ball(ids, name, pos, scale=1.0):
+def ball(ids, name, pos, scale=1.0, kick=None):
     """A ball hanging still until the stickman touches it; every touch kicks it away from him.
-    Scaled up it is easier to meet (its mass stays)."""
-    return at(ids, "Prefabs/Level/Football", name, pos, scale=(scale, scale) if scale != 1 else None)
+    Scaled up it is easier to meet (its mass stays); `kick` replaces the template's kick force."""
+    if kick is None:
+        return at(ids, "Prefabs/Level/Football", name, pos,
+                  scale=(scale, scale) if scale != 1 else None)
+    root = inline(ids, toys.football(), name, pos)
+    if scale != 1:
+        root["scale"] = vec(scale, scale, 1)
+    for c in root["components"]:
+        if c["type"] == "FootBall":
+            c["fields"]["Dame"] = kick
+    return root
 
 
 def box_counter(ids, name, rect, nums, scores):

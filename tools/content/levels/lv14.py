@@ -9,6 +9,8 @@ from levels import levels_c_kit as kit
 
 N = 14
 SCORE = 30  # per goal: 30 x 16 = 480 gold of goal at build index 17
+# A ball is kicked once per touch: hard enough that a kicked ball still carries to the goals.
+KICK = 12000
 BAY = (124.0, 164.0, 3.2)  # the bay: x from, x to, depth (shallow: a fall still meets its floor hard)
 
 
@@ -27,7 +29,7 @@ def content(ids):
     # Beach balls hanging in the arc, from low throws up to high ones.
     for i, p in enumerate([(118, 20), (126, 27), (133, 33), (140, 39), (147, 44), (155, 40),
                            (162, 33), (150, 26), (136, 22), (170, 26)]):
-        objs.append(kit.ball(ids, f"Ball{i}", p, 2.2))
+        objs.append(kit.ball(ids, f"Ball{i}", p, 2.2, kick=KICK))
     # Kicked balls fly on fast and land from x 250 to the far wall: goals on the sand, on a
     # pillar and against the far wall. Each pays for its first ball.
     objs += [kit.goal_net(ids, "Goal1", (286, 0), SCORE, 4.0)]
@@ -37,6 +39,10 @@ def content(ids):
     # so three goals take three nets.
     objs += [level0.pillar(ids, "GoalPillarHigh", 310, 2), kit.goal_net(ids, "Goal4", (309.4, 8), SCORE, 4.0)]
     objs += [level0.pillar(ids, "GoalPillarFar", 378, 3), kit.goal_net(ids, "Goal5", (377.4, 12), SCORE, 4.0)]
+    # Two more where kicked balls come down most: on the sand past the dunes, and high on a
+    # pillar between the far goals.
+    objs += [kit.goal_net(ids, "Goal6", (248, 0), SCORE, 4.0)]
+    objs += [level0.pillar(ids, "GoalPillarMid", 356, 2), kit.goal_net(ids, "Goal7", (355.4, 8), SCORE, 4.0)]
     # The shore past the bay: a sea wall, beach huts, tyres, crates and dunes to land in.
     objs += level0.pyramid(ids, 184.0, 3)
     objs += [level0.tyres(ids, (196.0, 0.44)), level0.tyres(ids, (196.0, 1.33))]
@@ -57,6 +63,6 @@ LEVEL = level_kit.Level(
     content=content, goal_display="踢进球门",
     preview_stops=[(140.0, 16.0), (190.0, 10.0), (350.0, 14.0)],
     pits=((BAY[0], BAY[1], -BAY[2]),),
-    money_modifier=3.2,
+    money_modifier=2.8,
     theme=kit.theme(N, sky=(0.5, 0.8, 0.96, 1), sky_stops=kit.SKY_STOPS[N],
                     pit_shade=(0.62, 0.56, 0.45, 1)))

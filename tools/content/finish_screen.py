@@ -128,9 +128,10 @@ def race_finish(ids, game_manager_id):
                 oid=f["levelGoalFailedImage"]),
         label(ids, "GoalCaption", "关卡目标", 22, (14, 22), (180, 30), oid=f["LevelGoalText"],
               color=CHARCOAL, align="middleLeft", outline=False),
-        # Ends clear of the reward on its right: a long goal text shrinks to fit.
-        label(ids, "GoalName", "", 26, (-3, -14), (146, 36), oid=f["Goaltxt"],
-              align="middleLeft", color=INK, outline=False),
+        # Ends clear of the reward on its right: a long goal text takes two lines and shrinks
+        # to fit.
+        label(ids, "GoalName", "", 26, (-3, -16), (146, 48), oid=f["Goaltxt"],
+              align="middleLeft", color=INK, outline=False, wrap=True),
         picture(ids, "Star", "ui_star", (104, 16), (38, 38)),
         label(ids, "GoalReward", "+0", 28, (112, -18), (80, 34), oid=f["levelGoalRewardText"],
               color=GOLD_DARK, outline=False)], oid=goal_id)

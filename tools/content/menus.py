@@ -320,7 +320,9 @@ def map_panel(ids, screen_id, panel_id):
         obj(level_id, "txtLevelVal", layer=UI_LAYER, components=[
             rect((116, 4), (60, 60), (0, 0.5), (0, 0.5)), text("1", 40, color=GOLD)]),
         obj(name_id, "txtNameGoal", layer=UI_LAYER, components=[
-            rect((-26, 4), (150, 60), (1, 0.5), (1, 0.5)), text("", 34, align="middleRight")])])
+            # A long name (in English) takes two lines rather than running into the number.
+            rect((-26, 4), (150, 64), (1, 0.5), (1, 0.5)),
+            text("", 34, align="middleRight", wrap=True)])])
     heading = label(ids, "MissionsTitle", "关卡任务", 30, (36, -62), (300, 44), anchor=(0, 1),
                     pivot=(0, 1), color=CHARCOAL, align="middleLeft", outline=False)
     rows, texts, rewards = [], [], []

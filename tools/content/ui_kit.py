@@ -52,9 +52,9 @@ def plain(color, raycast=False):
     return comp("UIImage", {"color": vec(*color), "raycastTarget": raycast})
 
 
-def text(s, size, color=WHITE, align="middleCenter", outline=True, shadow=False):
+def text(s, size, color=WHITE, align="middleCenter", outline=True, shadow=False, wrap=False):
     return comp("UIText", {"text": s, "font": FONT, "fontSize": size, "color": vec(*color),
-                           "alignment": align, "wrap": False, "outline": outline,
+                           "alignment": align, "wrap": wrap, "outline": outline,
                            "shadow": shadow, "effectColor": vec(*INK[:3], 0.9),
                            "raycastTarget": False})
 

@@ -147,7 +147,7 @@ def race_finish(ids, game_manager_id):
         best_comps.append(comp("UIUpdateBestScore", {"MyScore": ref(best_id, "UIText")}))
     score = node(ids, "Score", [rect((0, -164), (740, 76)), image("finish_bar", MIST)], [
         label(ids, "ScoreCaption", "得分", 30, (-300, 3), (100, 50), color=CHARCOAL, outline=False),
-        label(ids, "ScoreValue", "0", 46, (-150, 3), (200, 64), oid=f["TotalScoreVal"],
+        label(ids, "ScoreValue", "0", 46, (-136, 3), (200, 64), oid=f["TotalScoreVal"],
               align="middleLeft", color=INK, outline=False),
         label(ids, "BestCaption", "最佳", 26, (85, 2), (80, 40), color=CHARCOAL,
               align="middleRight", outline=False),

@@ -1,6 +1,7 @@
 #include "engine/physics/contact_tracker.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/physics/box2d_convert.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -60,16 +61,58 @@ ContactTracker::Pair* ContactTracker::find(b2Contact* contact, bool create, bool
     Collider2D* a = flip ? cb : ca;
     Collider2D* b = flip ? ca : cb;
     Key key{a->serial(), b->serial()};
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) {
-        if (!create) {
-            return nullptr;
-        }
-        it = pairs_.emplace(key, Pair{}).first;
-        it->second.a = a;
-        it->second.b = b;
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+        return &slots_[it->second];
     }
-    return &it->second;
+    return create ? &insert(key, *a, *b) : nullptr;
+}
+
+ContactTracker::Pair& ContactTracker::insert(const Key& key, Collider2D& a, Collider2D& b) {
+    uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    index_.emplace(key, slot);
+    order_.push_back(slot);
+    Pair& p = slots_[slot];
+    p.key = key;
+    p.a = &a;
+    p.b = &b;
+    return p;
+}
+
+void ContactTracker::release(uint32_t slot) {
+    Pair& p = slots_[slot];
+    index_.erase(p.key);
+    p.a = nullptr;
+    p.b = nullptr;
+    p.trigger = false;
+    p.touching = 0;
+    p.overlap = false;
+    p.wasTouching = false;
+    p.began = false;
+    p.enterVelocity = {};
+    p.contacts.clear();
+    p.impulses.clear();
+    p.snapshotContact = nullptr;
+    p.snapshot.clear();
+    freeSlots_.push_back(slot);
+}
+
+void ContactTracker::sortOrder() {
+    if (sorted_ == order_.size()) {
+        return;
+    }
+    auto byKey = [this](uint32_t x, uint32_t y) { return slots_[x].key < slots_[y].key; };
+    auto mid = order_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+    std::sort(mid, order_.end(), byKey);
+    std::inplace_merge(order_.begin(), mid, order_.end(), byKey);
+    sorted_ = order_.size();
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -156,7 +199,7 @@ void ContactTracker::applyImpulses(const Pair& p, const b2Contact* contact, Cont
 }
 
 void ContactTracker::beginOverlapPass() {
-    for (auto& [key, p] : pairs_) {
+    for (Pair& p : slots_) {
         p.overlap = false;
     }
 }
@@ -168,9 +211,9 @@ void ContactTracker::markOverlap(Collider2D& c1, Collider2D& c2) {
     bool flip = c1.serial() > c2.serial();
     Collider2D& a = flip ? c2 : c1;
     Collider2D& b = flip ? c1 : c2;
-    Pair& p = pairs_[Key{a.serial(), b.serial()}];
-    p.a = &a;
-    p.b = &b;
+    Key key{a.serial(), b.serial()};
+    auto it = index_.find(key);
+    Pair& p = it != index_.end() ? slots_[it->second] : insert(key, a, b);
     p.overlap = true;
     if (!p.wasTouching && !p.began) {
         p.began = true;
@@ -220,8 +263,10 @@ ContactEvent ContactTracker::makeEvent(const Pair& p, ContactEvent::Kind kind) c
 }
 
 void ContactTracker::collect(std::vector<ContactEvent>& out, StayFilter wantsStay) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
+    sortOrder();
+    size_t kept = 0;
+    for (uint32_t slot : order_) {
+        Pair& p = slots_[slot];
         bool now = p.touching > 0 || p.overlap;
         if (!p.wasTouching) {
             if (now || p.began) {
@@ -254,32 +299,42 @@ void ContactTracker::collect(std::vector<ContactEvent>& out, StayFilter wantsSta
         p.began = false;
         p.snapshotContact = nullptr;
         p.impulses.clear();
-        if (!now) {
-            it = pairs_.erase(it);
+        if (now) {
+            order_[kept++] = slot;
         } else {
-            ++it;
+            release(slot);
         }
     }
+    order_.resize(kept);
+    sorted_ = kept;
 }
 
 void ContactTracker::removeCollider(const Collider2D& c, std::vector<ContactEvent>& out) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
+    sortOrder();
+    size_t kept = 0;
+    for (uint32_t slot : order_) {
+        Pair& p = slots_[slot];
         if (p.a != &c && p.b != &c) {
-            ++it;
+            order_[kept++] = slot;
             continue;
         }
         if (p.wasTouching) {
             out.push_back(makeEvent(p, ContactEvent::Kind::exit));
         }
-        it = pairs_.erase(it);
+        release(slot);
     }
+    order_.resize(kept);
+    sorted_ = kept;
 }
 
 bool ContactTracker::touching(const Collider2D& a, const Collider2D& b) const {
     Key key = a.serial() < b.serial() ? Key{a.serial(), b.serial()} : Key{b.serial(), a.serial()};
-    auto it = pairs_.find(key);
-    return it != pairs_.end() && (it->second.touching > 0 || it->second.overlap);
+    auto it = index_.find(key);
+    if (it == index_.end()) {
+        return false;
+    }
+    const Pair& p = slots_[it->second];
+    return p.touching > 0 || p.overlap;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,8 +54,8 @@ public:
     // Calls f(other) for every collider touching c.
     template <class F>
     void forEachTouching(const Collider2D& c, F&& f) const {
-        for (auto& [key, p] : pairs_) {
-            if (p.touching > 0 || p.overlap) {
+        for (const Pair& p : slots_) {
+            if (p.a && (p.touching > 0 || p.overlap)) {
                 if (p.a == &c) {
                     f(*p.b);
                 } else if (p.b == &c) {
@@ -64,7 +64,7 @@ public:
             }
         }
     }
-    size_t pairCount() const { return pairs_.size(); }
+    size_t pairCount() const { return index_.size(); }
 
 private:
     struct Impulses {
@@ -73,7 +73,16 @@ private:
         float normal[b2_maxManifoldPoints] = {};
         float tangent[b2_maxManifoldPoints] = {};
     };
+    using Key = std::pair<uint64_t, uint64_t>;
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            uint64_t h = k.first * 0x9E3779B97F4A7C15ull ^ k.second;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    // A free slot has no colliders; its buffers keep their capacity for the next pair.
     struct Pair {
+        Key key;
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         bool trigger = false;
@@ -91,8 +100,10 @@ private:
         const b2Contact* snapshotContact = nullptr;
         std::vector<ContactPoint2D> snapshot;
     };
-    using Key = std::pair<uint64_t, uint64_t>;
 
+    Pair& insert(const Key& key, Collider2D& a, Collider2D& b);
+    void release(uint32_t slot);
+    void sortOrder();
     Pair* find(b2Contact* contact, bool create, bool* flipped);
     void livePoints(const Pair& p, std::vector<ContactPoint2D>& out) const;
     static void applyImpulses(const Pair& p, const b2Contact* contact, ContactPoint2D* points,
@@ -100,7 +111,15 @@ private:
     Vec2 liveVelocity(const Pair& p) const;
     ContactEvent makeEvent(const Pair& p, ContactEvent::Kind kind) const;
 
-    std::map<Key, Pair> pairs_;
+    // Events come out in key order, as a sorted map would give them; the hash finds a pair
+    // from a Box2D callback without walking a tree.
+    std::vector<Pair> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::unordered_map<Key, uint32_t, KeyHash> index_;
+    // Slot numbers in key order, except that pairs made since the last sort sit unsorted
+    // after the first `sorted_`.
+    std::vector<uint32_t> order_;
+    size_t sorted_ = 0;
 };
 
 }  // namespace engine

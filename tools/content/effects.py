@@ -1,7 +1,7 @@
 """The limb-contact effects: a blood burst and a dust puff at hard contacts, and a bright flash
 on fractures. The stickman plays them at the contact point, turned along the contact normal."""
 
-from content_common import body, circle, comp, has, obj, sprite, template
+from content_common import body, circle, comp, has, obj, sprite, template, vec
 
 # The tank shell flies on its own layer, which meets neither vehicles, their pieces nor the
 # stickman (ProjectSettings/physics.json), so it cannot burst on the tank that fired it.
@@ -111,3 +111,16 @@ def sound_instance():
     # A pooled voice of the effects manager: its source only plays when told to.
     return template(obj(1, "SoundInstance", components=[
         comp("AudioSource", {"playOnAwake": False}), comp("SoundPlayerInstance", {})]))
+
+
+def rocket_flames(oid):
+    """The looping flame behind a rocket (its child, pointing back along -x)."""
+    flame = obj(oid, "Flames", (-1.3, 0), components=[
+        comp("ParticleSystem", {
+            "duration": 1, "looping": True, "playOnAwake": True, "startLifetime": [0.2, 0.4],
+            "startSpeed": [4, 7], "startSize": [0.5, 0.9], "startColor": [1, 0.76, 0.26, 1],
+            "startColor2": [0.9, 0.29, 0.23, 1], "emissionRate": 60, "maxParticles": 60,
+            "shape": "cone", "shapeRadius": 0.15, "shapeAngle": 12, "simulationSpace": "world",
+            "sprite": "fx_flame", "sortingLayer": "Default", "sortingOrder": 4})])
+    flame["rotation"] = vec(0, -90, 0)
+    return flame

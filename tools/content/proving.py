@@ -58,14 +58,7 @@ def rocket(ids, end):
     waypoints = [obj(ids.take(), "Way%d" % i, p)
                  for i, p in enumerate([(158.5, 31.8), (171.5, 31.8)])]
     flame_id, pick_id = ids.take(), ids.take()
-    flame = obj(flame_id, "Flames", (-1.3, 0), components=[
-        comp("ParticleSystem", {
-            "duration": 1, "looping": True, "playOnAwake": True, "startLifetime": [0.2, 0.4],
-            "startSpeed": [4, 7], "startSize": [0.5, 0.9], "startColor": [1, 0.76, 0.26, 1],
-            "startColor2": [0.9, 0.29, 0.23, 1], "emissionRate": 60, "maxParticles": 60,
-            "shape": "cone", "shapeRadius": 0.15, "shapeAngle": 12, "simulationSpace": "world",
-            "sprite": "fx_flame", "sortingLayer": "Default", "sortingOrder": 4})])
-    flame["rotation"] = vec(0, -90, 0)
+    flame = effects.rocket_flames(flame_id)
     pick = obj(pick_id, "PickUp", (0, 0.6), components=[
         circle(1.4), comp("rocketConfigPlayer", {})])
     pick["components"][0]["fields"]["isTrigger"] = True

@@ -23,6 +23,7 @@
 #include "game/core/core_state.hpp"
 #include "game/run/game_manager.hpp"
 #include "support/asset_config.hpp"
+#include "support/ui_probe.hpp"
 
 namespace {
 
@@ -59,29 +60,10 @@ public:
         auto* gm = game::GameManager::InstanceIfExist(engine_);
         return gm && gm->pause;
     }
-    // The centre of the first screen point whose topmost target lies under `name`.
     std::optional<engine::Vec2> pointOn(const std::string& name) {
-        auto& ui = engine::UiSystem::of(engine_);
-        ui.layout();
-        for (float y = 2; y < 720; y += 4) {
-            for (float x = 2; x < 1280; x += 4) {
-                engine::GameObject* hit = ui.raycast({x, y});
-                for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t;
-                     t = t->parent()) {
-                    if (t->gameObject().name() == name) {
-                        return engine::Vec2{x + 6, y + 6};
-                    }
-                }
-            }
-        }
-        return std::nullopt;
+        return test_support::pointOn(engine_, name);
     }
-    // A tap as the window delivers it: down and up between two frames.
-    void tap(engine::Vec2 at) {
-        engine_.pointer().push({engine::PointerEvent::Kind::move, at, 0});
-        engine_.pointer().push({engine::PointerEvent::Kind::down, at, 0});
-        engine_.pointer().push({engine::PointerEvent::Kind::up, at, 0});
-    }
+    void tap(engine::Vec2 at) { test_support::tap(engine_, at); }
 
 private:
     engine::Engine engine_;

@@ -8,6 +8,7 @@ The stickman's usual arc past the wall (the golden launch): (115, 26.6), (127, 3
 import copy
 
 from content_common import LAYER_GROUND, box, circle, comp, obj, ref, sprite, vec
+import effects
 import enemies
 import hazards
 import level0
@@ -192,14 +193,7 @@ def rocket(ids, name, pos, path, speed=12.0, end="path", score=None):
     enemy the rocket strikes."""
     waypoints = [obj(ids.take(), f"{name}Way{i}", p) for i, p in enumerate(path)]
     flame_id, pick_id = ids.take(), ids.take()
-    flame = obj(flame_id, "Flames", (-1.3, 0), components=[
-        comp("ParticleSystem", {
-            "duration": 1, "looping": True, "playOnAwake": True, "startLifetime": [0.2, 0.4],
-            "startSpeed": [4, 7], "startSize": [0.5, 0.9], "startColor": [1, 0.76, 0.26, 1],
-            "startColor2": [0.9, 0.29, 0.23, 1], "emissionRate": 60, "maxParticles": 60,
-            "shape": "cone", "shapeRadius": 0.15, "shapeAngle": 12, "simulationSpace": "world",
-            "sprite": "fx_flame", "sortingLayer": "Default", "sortingOrder": 4})])
-    flame["rotation"] = vec(0, -90, 0)
+    flame = effects.rocket_flames(flame_id)
     pick = obj(pick_id, "PickUp", (0, 0.6), components=[circle(1.6), comp("rocketConfigPlayer", {})])
     pick["components"][0]["fields"]["isTrigger"] = True
     root = obj(ids.take(), name, pos, components=[

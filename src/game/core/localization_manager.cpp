@@ -1,8 +1,6 @@
 #include "game/core/localization_manager.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
@@ -10,24 +8,9 @@
 #include "engine/storage/pref_store.hpp"
 #include "game/core/core_state.hpp"
 #include "game/core/storage_local.hpp"
+#include "game/core/text_resource.hpp"
 
 namespace game {
-namespace {
-
-// Text resources are files under Resources/ with a ".txt" extension.
-bool readTextResource(engine::Engine& engine, const std::string& path, std::string& out) {
-    auto file = engine.resources().root() / "Resources" / (path + ".txt");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
-}
-
-}  // namespace
 
 LocalizationManager& LocalizationManager::GetInstance(engine::Engine& engine) {
     CoreState& state = CoreState::of(engine);

@@ -1,15 +1,11 @@
 #include "game/progression/legal_text.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/assets/resources.hpp"
 #include "engine/base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/core/localization_manager.hpp"
+#include "game/core/text_resource.hpp"
 
 namespace game {
 
@@ -28,17 +24,6 @@ const char* typeName(TEXTTYPT t) {
     }
 }
 
-bool readText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        return false;
-    }
-    std::ostringstream read;
-    read << in.rdbuf();
-    text = read.str();
-    return true;
-}
-
 }  // namespace
 
 void yszc::reflect(engine::TypeBuilder& b) {
@@ -48,15 +33,13 @@ void yszc::reflect(engine::TypeBuilder& b) {
 void yszc::onEnable() {
     // The path is built from the enum's names only; nothing from outside reaches it.
     const std::string path = std::string(kPathPrefix) + typeName(Type);
-    const auto resources = engine().resources().root() / "Resources";
     std::string text;
     // The English text sits beside the Chinese one under "en/"; without it the Chinese shows.
     bool english = LocalizationManager::GetInstance(engine()).language ==
                    LocalizationManager::english;
-    bool found = english && readText(resources / (std::string(kEnglishPrefix) +
-                                                  typeName(Type) + ".txt"),
-                                     text);
-    if (!found && !readText(resources / (path + ".txt"), text)) {
+    bool found = english &&
+                 readTextResource(engine(), std::string(kEnglishPrefix) + typeName(Type), text);
+    if (!found && !readTextResource(engine(), path, text)) {
         engine::log::error(path + ": text resource cannot be read");
     }
     if (content) {

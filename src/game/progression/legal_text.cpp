@@ -35,10 +35,10 @@ void yszc::onEnable() {
     const std::string path = std::string(kPathPrefix) + typeName(Type);
     std::string text;
     // The English text sits beside the Chinese one under "en/"; without it the Chinese shows.
-    bool english = LocalizationManager::GetInstance(engine()).language ==
-                   LocalizationManager::english;
-    bool found = english &&
-                 readTextResource(engine(), std::string(kEnglishPrefix) + typeName(Type), text);
+    bool english =
+        LocalizationManager::GetInstance(engine()).language == LocalizationManager::english;
+    bool found =
+        english && readTextResource(engine(), std::string(kEnglishPrefix) + typeName(Type), text);
     if (!found && !readTextResource(engine(), path, text)) {
         engine::log::error(path + ": text resource cannot be read");
     }

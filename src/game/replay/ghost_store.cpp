@@ -80,7 +80,7 @@ bool readResult(const nlohmann::json& j, GhostResult& r) {
 }  // namespace
 
 std::string ghostKey(const std::string& level) {
-    return "ghost_" + level;
+    return kGhostKeyPrefix + level;
 }
 
 GhostIdentity identify(const fs::path& assetRoot, const std::string& level,

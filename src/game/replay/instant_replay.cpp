@@ -11,19 +11,6 @@
 
 namespace game::replay {
 
-namespace {
-
-engine::ProCamera2D* followCamera(engine::Engine& e) {
-    for (engine::GameObject* o : e.mainCameraObjects()) {
-        if (auto* cam = o->getComponent<engine::ProCamera2D>()) {
-            return cam;
-        }
-    }
-    return e.findObjectOfType<engine::ProCamera2D>();
-}
-
-}  // namespace
-
 void InstantReplay::reflect(engine::TypeBuilder& b) {
     b.field("badge", &InstantReplay::badge)
         .method("Play", &InstantReplay::Play)
@@ -175,7 +162,7 @@ void InstantReplay::restoreLiveWorld() {
 
 void InstantReplay::follow(engine::Transform* target) {
     if (target) {
-        engine::ProCamera2D* cam = followCamera(engine());
+        engine::ProCamera2D* cam = engine::ProCamera2D::instance(engine());
         if (!cam) {
             return;
         }

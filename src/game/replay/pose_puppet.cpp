@@ -11,24 +11,6 @@
 
 namespace game::replay {
 
-namespace {
-
-float lerpAngle(float a, float b, float u) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d > 180.0f) {
-        d -= 360.0f;
-    } else if (d < -180.0f) {
-        d += 360.0f;
-    }
-    return a + d * u;
-}
-
-engine::Vec2 lerp(engine::Vec2 a, engine::Vec2 b, float u) {
-    return {a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u};
-}
-
-}  // namespace
-
 PosePuppet::PosePuppet(engine::Engine& engine, const PoseTrack& track, engine::Color tint,
                        int orderOffset)
     : engine_(engine), track_(track), tint_(tint) {
@@ -88,11 +70,12 @@ void PosePuppet::show(double t) {
                 continue;
             }
         }
-        const engine::Vec2 p = lerp(a->position, to.position, w);
-        const engine::Vec2 s = lerp(a->scale, to.scale, w);
+        const engine::Vec2 p = engine::Vec2::lerp(a->position, to.position, w);
+        const engine::Vec2 s = engine::Vec2::lerp(a->scale, to.scale, w);
         engine::Transform& tr = r->gameObject().transform();
-        tr.setPositionAndRotation({p.x, p.y, 0.0f},
-                                  engine::Quat::fromZ(lerpAngle(a->angle, to.angle, w)));
+        tr.setPositionAndRotation(
+            {p.x, p.y, 0.0f},
+            engine::Quat::fromZ(a->angle + engine::deltaAngle(a->angle, to.angle) * w));
         tr.setLocalScale({s.x, s.y, 1.0f});
         const engine::Color c = engine::Color::lerp(a->color, to.color, w);
         r->setColor({c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a});

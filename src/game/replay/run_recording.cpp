@@ -76,7 +76,7 @@ bool validInput(const nlohmann::json& input) {
 }  // namespace
 
 bool isGhostKey(std::string_view key) {
-    return key.rfind("ghost_", 0) == 0;
+    return key.rfind(kGhostKeyPrefix, 0) == 0;
 }
 
 RunRecording RunRecording::capture(engine::Engine& engine, const std::string& scene) {
@@ -113,14 +113,6 @@ void RunRecording::restorePrefs(engine::PrefStore& store) const {
             store.setString(key, p[2].get<std::string>());
         }
     }
-}
-
-long RunRecording::frameCount() const {
-    long n = 0;
-    for (const auto& r : input["frameTimes"]) {
-        n += r[1].get<long>();
-    }
-    return n;
 }
 
 nlohmann::json RunRecording::toJson() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -31,14 +32,13 @@ struct RunRecording {
     static RunRecording capture(engine::Engine& engine, const std::string& scene);
     // Writes the recorded store into `store` (a fresh one).
     void restorePrefs(engine::PrefStore& store) const;
-    // How many frames the input covers.
-    long frameCount() const;
-
     nlohmann::json toJson() const;
     // Nothing, with `error` saying what is wrong, for a document that is not a recording.
     static std::optional<RunRecording> fromJson(const nlohmann::json& doc, std::string& error);
 };
 
+// Every level's ghost is stored under this prefix + the level's name.
+inline constexpr const char* kGhostKeyPrefix = "ghost_";
 // Store keys the recording leaves out: the stored ghosts would otherwise nest in every new one.
 bool isGhostKey(std::string_view key);
 

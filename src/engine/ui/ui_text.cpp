@@ -47,8 +47,8 @@ const std::string& UIText::shownText() const {
     return ui ? ui->shownText(text) : text;
 }
 
-const UIText::Lines& UIText::lines(const Measure& measure, int size, float maxWidth) const {
-    const std::string& shown = shownText();
+const UIText::Lines& UIText::lines(const std::string& shown, const Measure& measure, int size,
+                                   float maxWidth) const {
     if (cache_.size == size && cache_.maxWidth == maxWidth && cache_.text == shown &&
         cache_.font == font) {
         return cache_;
@@ -123,14 +123,17 @@ void UIText::draw(Painter& painter, const UiDrawState& state) {
     const bool fitBox = state.rect.w > 0.0f && state.rect.h > 0.0f;
     const int smallest = std::max(1, static_cast<int>(std::lround(full * 0.6f)));
     const Vec2 box{state.rect.w, state.rect.h};
+    // Translated once per draw: the lines and the fit below both follow it.
+    const std::string& shown = shownText();
     const bool known = fit_.full == full && fit_.box.x == box.x && fit_.box.y == box.y &&
-                       fit_.text == shownText() && fit_.font == font;
+                       fit_.text == shown && fit_.font == font;
     int px = known ? fit_.px : full;
     const Lines* ls = nullptr;
     for (;;) {
         st.size = px;
-        ls = &lines([&](std::string_view s) { return painter.measureText(s, st); }, px,
-                    wrap ? state.rect.w : 0.0f);
+        ls = &lines(
+            shown, [&](std::string_view s) { return painter.measureText(s, st); }, px,
+            wrap ? state.rect.w : 0.0f);
         if (known || !fitBox || px <= smallest) {
             break;
         }
@@ -141,7 +144,7 @@ void UIText::draw(Painter& painter, const UiDrawState& state) {
         px = std::max(smallest, static_cast<int>(static_cast<float>(px) * 0.92f));
     }
     if (!known) {
-        fit_ = Fit{shownText(), font, full, box, px};
+        fit_ = Fit{shown, font, full, box, px};
     }
     float block = blockSize(*ls, px).y;
     float y = state.rect.y + (state.rect.h - block) * verticalFactor(alignment);

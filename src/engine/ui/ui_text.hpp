@@ -51,9 +51,11 @@ private:
         std::vector<std::string> lines;
         std::vector<Vec2> sizes;
     };
-    // Wrapped lines for a pixel size and width, kept while nothing changes.
+    // Wrapped lines of `shown` (the text as drawn) for a pixel size and width, kept while
+    // nothing changes.
     using Measure = std::function<Vec2(std::string_view)>;
-    const Lines& lines(const Measure& measure, int size, float maxWidth) const;
+    const Lines& lines(const std::string& shown, const Measure& measure, int size,
+                       float maxWidth) const;
     float lineHeight(Vec2 measured, int size) const;
     // The block's size for a pixel size at the rectangle's width.
     Vec2 blockSize(const Lines& ls, int size) const;

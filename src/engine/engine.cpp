@@ -427,6 +427,10 @@ void Engine::flushDestroyed() {
         if (o->alive()) {
             std::erase_if(o->components_,
                           [](const std::unique_ptr<Component>& c) { return !c->alive(); });
+            o->hooks_ = 0;
+            for (const auto& c : o->components_) {
+                o->hooks_ |= c->hooks_;
+            }
         }
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });

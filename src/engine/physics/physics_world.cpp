@@ -42,15 +42,7 @@ bool receives(const Component& c) {
 
 // Whether any component of `object` overrides `hook`.
 bool anyHandles(const GameObject* object, uint32_t hook) {
-    if (!object) {
-        return false;
-    }
-    for (const auto& c : object->components()) {
-        if (c->handles(hook)) {
-            return true;
-        }
-    }
-    return false;
+    return object && object->anyHandles(hook);
 }
 
 // Whether a stay of the pair reaches any handler: either collider's object or its body's.

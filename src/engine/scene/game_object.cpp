@@ -31,12 +31,17 @@ void GameObject::setTag(std::string t) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (!t->gameObject().active_) {
-            return false;
-        }
+    const uint64_t version = engine_->structureVersion();
+    if (activeVersion_ == version) {
+        return activeInHierarchy_;
     }
-    return true;
+    bool active = true;
+    for (const Transform* t = &transform_; t && active; t = t->parent()) {
+        active = t->gameObject().active_;
+    }
+    activeInHierarchy_ = active;
+    activeVersion_ = version;
+    return active;
 }
 
 void GameObject::setActive(bool on) {
@@ -85,6 +90,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     }
     c->owner_ = this;
     c->setSerial(engine_->nextSerial());
+    hooks_ |= c->hooks_;
     components_.push_back(std::move(c));
     engine_->componentAdded(ref);
     return ref;

@@ -73,6 +73,9 @@ public:
 
     Component* getComponent(const TypeInfo& type) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether any component here, alive or not yet swept, overrides `hook`: contact delivery
+    // asks it for every pair and side each step.
+    bool anyHandles(uint32_t hook) const { return (hooks_ & hook) != 0; }
 
     // Calls `method` on every component of this object that has it. Returns true if any did.
     bool sendMessage(std::string_view method, const MethodArg& arg = {});
@@ -96,6 +99,10 @@ private:
     bool kept_ = false;  // marked to survive scene loads itself (not through a parent)
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t hooks_ = 0;  // union of the components' hooks, kept with components_
+    // activeInHierarchy as of the engine's structure version (activation and parenting bump it).
+    mutable uint64_t activeVersion_ = 0;
+    mutable bool activeInHierarchy_ = true;
 };
 
 template <class T>

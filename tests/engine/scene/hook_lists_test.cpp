@@ -193,4 +193,24 @@ TEST(HookLists, StaysReachAListenerOnAnySide) {
     }
 }
 
+// An object's hook set follows its components: a stay listener added while the pair already
+// touches hears the next step, and one destroyed leaves nothing for the sweep to deliver to.
+TEST(HookLists, AListenerAddedOrRemovedMidContactIsHeardOrDropped) {
+    using namespace engine::test;
+    Engine e;
+    makeGround(e);
+    GameObject& box = makeObject(e, "box", {0.0f, 0.5f});
+    box.addComponent<engine::Rigidbody2D>();
+    box.addComponent<engine::BoxCollider2D>();
+    runFor(e, 0.5f);
+    EXPECT_FALSE(box.anyHandles(Hook::collisionStay));
+    auto& stay = box.addComponent<StayOnly>();
+    EXPECT_TRUE(box.anyHandles(Hook::collisionStay));
+    runFor(e, 0.1f);
+    EXPECT_GT(stay.stays, 0) << "added while touching";
+    e.destroy(stay);
+    runFor(e, 0.1f);
+    EXPECT_FALSE(box.anyHandles(Hook::collisionStay)) << "swept with its component";
+}
+
 }  // namespace

@@ -94,6 +94,7 @@ void ContactTracker::release(uint32_t slot) {
     p.trigger = false;
     p.touching = 0;
     p.overlap = false;
+    p.stayVersion = 0;
     p.wasTouching = false;
     p.began = false;
     p.enterVelocity = {};
@@ -262,7 +263,16 @@ ContactEvent ContactTracker::makeEvent(const Pair& p, ContactEvent::Kind kind) c
     return e;
 }
 
-void ContactTracker::collect(std::vector<ContactEvent>& out, StayFilter wantsStay) {
+bool ContactTracker::stayWanted(Pair& p, StayFilter wantsStay, uint64_t version) {
+    if (version == 0 || p.stayVersion != version) {
+        p.stayWanted = wantsStay(*p.a, *p.b, p.trigger);
+        p.stayVersion = version;
+    }
+    return p.stayWanted;
+}
+
+void ContactTracker::collect(std::vector<ContactEvent>& out, StayFilter wantsStay,
+                             uint64_t version) {
     sortOrder();
     size_t kept = 0;
     for (uint32_t slot : order_) {
@@ -283,7 +293,7 @@ void ContactTracker::collect(std::vector<ContactEvent>& out, StayFilter wantsSta
             if (!now && p.began) {
                 out.push_back(makeEvent(p, ContactEvent::Kind::exit));
             }
-        } else if (now && wantsStay && !wantsStay(*p.a, *p.b, p.trigger)) {
+        } else if (now && wantsStay && !stayWanted(p, wantsStay, version)) {
             // Still touching; nobody listens to its stays.
         } else if (now) {
             ContactEvent e = makeEvent(p, ContactEvent::Kind::stay);

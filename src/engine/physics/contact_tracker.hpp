@@ -47,7 +47,9 @@ public:
     using StayFilter = bool (*)(const Collider2D& a, const Collider2D& b, bool trigger);
     // This step's events; pairs that stopped touching are forgotten. Stay events of pairs
     // `wantsStay` says nobody hears are not made (their points cost most of the collection).
-    void collect(std::vector<ContactEvent>& out, StayFilter wantsStay = nullptr);
+    // Its answer is kept per pair while `version` (the scene's structure) stays the same.
+    void collect(std::vector<ContactEvent>& out, StayFilter wantsStay = nullptr,
+                 uint64_t version = 0);
     // A collider leaves the world for good: its touching pairs exit now.
     void removeCollider(const Collider2D& c, std::vector<ContactEvent>& out);
     bool touching(const Collider2D& a, const Collider2D& b) const;
@@ -90,6 +92,8 @@ private:
         bool overlap = false;
         bool wasTouching = false;
         bool began = false;
+        bool stayWanted = false;
+        uint64_t stayVersion = 0;  // 0: not asked yet
         Vec2 enterVelocity;
         std::vector<b2Contact*> contacts;
         // Impulses the solver reported this step, per contact: a contact resolved in a
@@ -102,6 +106,7 @@ private:
     };
 
     Pair& insert(const Key& key, Collider2D& a, Collider2D& b);
+    static bool stayWanted(Pair& p, StayFilter wantsStay, uint64_t version);
     void release(uint32_t slot);
     void sortOrder();
     Pair* find(b2Contact* contact, bool create, bool* flipped);

@@ -590,7 +590,7 @@ void PhysicsWorld::step(float dt) {
     overlapPass();
     std::vector<ContactEvent> events;
     events.swap(queuedEvents_);
-    tracker_->collect(events, &stayHeard);
+    tracker_->collect(events, &stayHeard, engine_.structureVersion());
     deliver(events);
     deliverJointBreaks(broken);
 }

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -51,6 +56,71 @@ inline uint32_t lerp(uint32_t a, uint32_t b, uint32_t w) {
     uint32_t ag = (((a >> 8) & 0x00ff00ffu) * iw + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
     return rb | ag;
 }
+
+// One row of source over destination, `mod` applied unless `plain`.
+void blendRowScalar(uint32_t* d, const uint32_t* s, int n, bool plain, SDL_Color mod) {
+    for (int i = 0; i < n; ++i) {
+        d[i] = over(plain ? s[i] : modulate(s[i], mod), d[i]);
+    }
+}
+
+#if defined(__SSE2__)
+// x / 255 rounded on every 16-bit lane, for x up to 255 * 255: the same rounding as div255.
+inline __m128i div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels at a time with exactly the scalar arithmetic: most of a frame's pixels are
+// blended here. A premultiplied source never carries out of a channel, so the sum is bytewise.
+void blendRow(uint32_t* d, const uint32_t* s, int n, bool plain, SDL_Color mod) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i m255 = _mm_set1_epi32(255);
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    // Per channel of an unpacked pixel (b, g, r, a): the colour mod, then the alpha mod.
+    const __m128i colourMod = _mm_setr_epi16(mod.b, mod.g, mod.r, 255, mod.b, mod.g, mod.r, 255);
+    const __m128i alphaMod = _mm_set1_epi16(mod.a);
+    auto modulated = [&](__m128i half) {
+        return div255x8(_mm_mullo_epi16(div255x8(_mm_mullo_epi16(half, colourMod)), alphaMod));
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i lo = _mm_unpacklo_epi8(src, zero);
+        __m128i hi = _mm_unpackhi_epi8(src, zero);
+        if (!plain) {
+            lo = modulated(lo);
+            hi = modulated(hi);
+            src = _mm_packus_epi16(lo, hi);
+        }
+        // Opaque or clear stretches (a picture's inside, the space around it) need no sum.
+        const int alphas =
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alphaBits), alphaBits));
+        if (alphas == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alphaBits), zero)) == 0xffff) {
+            continue;
+        }
+        // 255 - alpha in both 16-bit halves of each pixel's 32 bits, then per channel.
+        __m128i inv = _mm_sub_epi32(m255, _mm_srli_epi32(src, 24));
+        inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));
+        __m128i dlo =
+            div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_unpacklo_epi32(inv, inv)));
+        __m128i dhi =
+            div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_unpackhi_epi32(inv, inv)));
+        __m128i out = _mm_add_epi8(src, _mm_packus_epi16(dlo, dhi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+    blendRowScalar(d + i, s + i, n - i, plain, mod);
+}
+#else
+void blendRow(uint32_t* d, const uint32_t* s, int n, bool plain, SDL_Color mod) {
+    blendRowScalar(d, s, n, plain, mod);
+}
+#endif
 
 }  // namespace
 
@@ -108,17 +178,59 @@ void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const 
             std::copy(s + (x0 - x), s + (x1 - x), d + x0);
             continue;
         }
-        if (plain) {
-            for (int col = x0; col < x1; ++col) {
-                d[col] = over(s[col - x], d[col]);
+        blendRow(d + x0, s + (x0 - x), x1 - x0, plain, mod);
+    }
+    SDL_UnlockSurface(target);
+}
+
+void blendScaled(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
+                 const SDL_FRect& dst, SDL_Color mod) {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || mod.a == 0 ||
+        raster.pixels.empty() || dst.w <= 0.0f || dst.h <= 0.0f) {
+        return;
+    }
+    int x0 = std::max({static_cast<int>(std::lround(dst.x)), clip.x, 0});
+    int y0 = std::max({static_cast<int>(std::lround(dst.y)), clip.y, 0});
+    int x1 = std::min({static_cast<int>(std::lround(dst.x + dst.w)), clip.x + clip.w, target->w});
+    int y1 = std::min({static_cast<int>(std::lround(dst.y + dst.h)), clip.y + clip.h, target->h});
+    if (x1 <= x0 || y1 <= y0 || SDL_LockSurface(target) != 0) {
+        return;
+    }
+    // The source pixel under each target pixel's centre.
+    const float kx = static_cast<float>(raster.w) / dst.w;
+    const float ky = static_cast<float>(raster.h) / dst.h;
+    auto source = [](float centre, float k, int size) {
+        return std::clamp(static_cast<int>(std::floor(centre * k)), 0, size - 1);
+    };
+    const size_t n = static_cast<size_t>(x1 - x0);
+    std::vector<int> columns(n);
+    for (size_t i = 0; i < n; ++i) {
+        columns[i] =
+            source(static_cast<float>(x0) + static_cast<float>(i) + 0.5f - dst.x, kx, raster.w);
+    }
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    std::vector<uint32_t> row(n);
+    int rowAt = -1;
+    bool rowOpaque = false;
+    for (int y = y0; y < y1; ++y) {
+        int sy = source(static_cast<float>(y) + 0.5f - dst.y, ky, raster.h);
+        if (sy != rowAt) {  // a stretched picture's neighbouring rows share their source
+            const uint32_t* s = raster.pixels.data() + static_cast<size_t>(sy) * raster.w;
+            uint32_t alpha = 0xff000000u;
+            for (size_t i = 0; i < n; ++i) {
+                row[i] = s[columns[i]];
+                alpha &= row[i];
             }
-            continue;
+            rowAt = sy;
+            // A picture with soft edges is opaque inside them.
+            rowOpaque = alpha == 0xff000000u;
         }
-        for (int col = x0; col < x1; ++col) {
-            uint32_t p = s[col - x];
-            if ((p >> 24) != 0) {
-                d[col] = over(modulate(p, mod), d[col]);
-            }
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                              static_cast<ptrdiff_t>(y) * target->pitch);
+        if (plain && rowOpaque) {
+            std::copy(row.begin(), row.end(), d + x0);
+        } else {
+            blendRow(d + x0, row.data(), static_cast<int>(n), plain, mod);
         }
     }
     SDL_UnlockSurface(target);
@@ -161,11 +273,46 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         return raster.pixels[static_cast<size_t>(y) * static_cast<size_t>(raster.w) +
                              static_cast<size_t>(x)];
     };
+    // Where a row of the target samples the raster: the sample moves linearly along the row,
+    // so the columns inside it are found per row instead of testing the whole bounding box (a
+    // turned picture's corners are half of it). A pixel of margin each side; the test below
+    // still decides each pixel.
+    const float dxCol = kx * c * (flipX ? -1.0f : 1.0f);
+    const float dyCol = -ky * s * (flipY ? -1.0f : 1.0f);
+    auto narrow = [](float at0, float step, float hi, float& from, float& to) {
+        if (std::abs(step) < 1e-6f) {
+            if (at0 <= -1.0f || at0 >= hi) {
+                to = from - 1.0f;  // never inside on this row
+            }
+            return;
+        }
+        float a = (-1.0f - at0) / step, b = (hi - at0) / step;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+    };
     for (int row = y0; row < y1; ++row) {
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                               static_cast<ptrdiff_t>(row) * target->pitch);
         float vy = static_cast<float>(row) + 0.5f - cy;
-        for (int col = x0; col < x1; ++col) {
+        // The sample at column 0 of this row, by the same formula as below.
+        float vx0 = 0.5f - cx;
+        float lx0 = c * vx0 + s * vy + pivot.x;
+        float ly0 = -s * vx0 + c * vy + pivot.y;
+        if (flipX) {
+            lx0 = dst.w - lx0;
+        }
+        if (flipY) {
+            ly0 = dst.h - ly0;
+        }
+        float from = static_cast<float>(x0), to = static_cast<float>(x1);
+        narrow(lx0 * kx - 0.5f, dxCol, static_cast<float>(raster.w), from, to);
+        narrow(ly0 * ky - 0.5f, dyCol, static_cast<float>(raster.h), from, to);
+        if (to < from) {
+            continue;
+        }
+        const int first = std::max(x0, static_cast<int>(std::floor(from)) - 1);
+        const int last = std::min(x1, static_cast<int>(std::ceil(to)) + 1);
+        for (int col = first; col < last; ++col) {
             float vx = static_cast<float>(col) + 0.5f - cx;
             float lx = c * vx + s * vy + pivot.x;
             float ly = -s * vx + c * vy + pivot.y;

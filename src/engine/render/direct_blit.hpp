@@ -25,6 +25,12 @@ Raster premultipliedRaster(SDL_Surface* surface);
 void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const Raster& raster,
                  SDL_Color mod);
 
+// Blends `raster` stretched upright over `dst` (target pixels), nearest pixel as SDL's scaled
+// copy samples it; only the part inside `clip` is touched. For pictures far larger than the
+// view (the sky, far hills), whose exact-size rasters would cost millions of pixels.
+void blendScaled(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
+                 const SDL_FRect& dst, SDL_Color mod);
+
 // Blends `raster` drawn into `dst` (target pixels), turned `degrees` clockwise about `pivot`
 // (relative to dst's top left) and mirrored inside dst first when asked, as SDL_RenderCopyEx
 // places it; sampled bilinearly. For pictures that turn: SDL's software rotation builds two

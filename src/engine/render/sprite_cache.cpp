@@ -102,6 +102,17 @@ SDL_Texture* SpriteCache::texture(const Sprite& sprite, int w, int h) {
     return out;
 }
 
+const Raster* SpriteCache::scaledRaster(const Sprite& sprite, int w, int h) {
+    if (!direct_ || !texture(sprite, w, h)) {
+        return nullptr;
+    }
+    Entry& e = entries_.at(Key{&sprite, quantise(std::max(w, 1)), quantise(std::max(h, 1))});
+    if (e.raster.pixels.empty() && e.surface) {
+        e.raster = premultipliedRaster(e.surface.get());
+    }
+    return e.raster.pixels.empty() ? nullptr : &e.raster;
+}
+
 SDL_Texture* SpriteCache::exact(const Sprite& sprite, int w, int h) {
     Entry* e = exactEntry(sprite, w, h);
     return e ? e->texture.get() : nullptr;

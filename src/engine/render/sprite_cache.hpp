@@ -46,6 +46,9 @@ public:
     const SDL_Rect& directClip() const { return directClip_; }
     // As exact, for a direct target.
     const Raster* exactRaster(const Sprite& sprite, int w, int h);
+    // The quantised raster for about w x h pixels, premultiplied, for a direct target's scaled
+    // copies; null when it cannot be made.
+    const Raster* scaledRaster(const Sprite& sprite, int w, int h);
 
     // Once per frame: drops rasters of sprites that are gone and those unused for a while.
     void endFrame();
@@ -66,7 +69,7 @@ private:
         std::weak_ptr<const char> life;
         TexturePtr texture;
         uint64_t lastUsed = 0;
-        Raster raster;       // exact sizes on a direct target
+        Raster raster;       // exact sizes on a direct target; quantised ones once scaled
         SurfacePtr surface;  // quantised sizes on a direct target: the raster, ARGB8888
     };
     using Key = std::tuple<const Sprite*, int, int>;

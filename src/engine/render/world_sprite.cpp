@@ -151,6 +151,21 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
             return;
         }
     }
+    // Far larger than the view (the sky, far hills): only the visible part, from the
+    // quantised raster by nearest pixel. SDL's linear stretch of it took milliseconds a frame;
+    // these pictures are smooth and seldom magnified by more than a fifth.
+    if (SDL_Surface* target = ctx.sprites->directTarget();
+        target && upright && w * h >= kLargeArea) {
+        if (const Raster* raster = ctx.sprites->scaledRaster(
+                sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))) {
+            SDL_RenderFlush(ctx.sdl);
+            const SDL_Rect& clip = ctx.sprites->directClip();
+            SDL_FRect at{dst.x + static_cast<float>(clip.x), dst.y + static_cast<float>(clip.y), w,
+                         h};
+            blendScaled(target, clip, *raster, at, c);
+            return;
+        }
+    }
     SDL_Texture* tex = ctx.sprites->texture(sprite, static_cast<int>(std::lround(w)),
                                             static_cast<int>(std::lround(h)));
     if (!tex) {

@@ -91,6 +91,7 @@ KeyBindings::KeyBindings(engine::Engine& engine) : engine_(engine) {
             key = stored;
         }
     }
+    refreshSources();
 }
 
 bool KeyBindings::rebind(Action a, const std::string& key) {
@@ -106,6 +107,7 @@ bool KeyBindings::rebind(Action a, const std::string& key) {
     }
     keys_[static_cast<size_t>(a)] = key;
     store(a);
+    refreshSources();
     return true;
 }
 
@@ -114,25 +116,28 @@ void KeyBindings::restoreDefaults() {
         keys_[static_cast<size_t>(a)] = info(a).defaultKey;
         store(a);
     }
+    refreshSources();
 }
 
 void KeyBindings::store(Action a) {
     engine_.prefs().setString(storeKey(a), keys_[static_cast<size_t>(a)]);
 }
 
-std::vector<std::string> KeyBindings::sources(Action a) const {
-    std::vector<std::string> out{info(a).button, engine::VirtualButtons::keyButton(key(a))};
-    const std::string_view second = info(a).alternateKey;
-    if (!second.empty() && key(a) == info(a).defaultKey &&
-        std::find(keys_.begin(), keys_.end(), second) == keys_.end()) {
-        out.push_back(engine::VirtualButtons::keyButton(second));
+void KeyBindings::refreshSources() {
+    for (Action a : kActions) {
+        std::vector<std::string> out{info(a).button, engine::VirtualButtons::keyButton(key(a))};
+        const std::string_view second = info(a).alternateKey;
+        if (!second.empty() && key(a) == info(a).defaultKey &&
+            std::find(keys_.begin(), keys_.end(), second) == keys_.end()) {
+            out.push_back(engine::VirtualButtons::keyButton(second));
+        }
+        sources_[static_cast<size_t>(a)] = std::move(out);
     }
-    return out;
 }
 
 bool KeyBindings::held(Action a) const {
     const engine::VirtualButtons& input = engine_.input();
-    auto s = sources(a);
+    const auto& s = sources(a);
     return std::any_of(s.begin(), s.end(), [&](const std::string& b) { return input.held(b); });
 }
 
@@ -149,7 +154,7 @@ bool heldBefore(const engine::VirtualButtons& input, const std::string& b) {
 
 bool KeyBindings::down(Action a) const {
     const engine::VirtualButtons& input = engine_.input();
-    auto s = sources(a);
+    const auto& s = sources(a);
     bool pressed = std::any_of(s.begin(), s.end(),
                                [&](const std::string& b) { return input.downThisFrame(b); });
     bool before =
@@ -159,7 +164,7 @@ bool KeyBindings::down(Action a) const {
 
 bool KeyBindings::up(Action a) const {
     const engine::VirtualButtons& input = engine_.input();
-    auto s = sources(a);
+    const auto& s = sources(a);
     bool released =
         std::any_of(s.begin(), s.end(), [&](const std::string& b) { return input.upThisFrame(b); });
     return released && !held(a);

@@ -59,10 +59,16 @@ public:
 
 private:
     void store(Action a);
-    std::vector<std::string> sources(Action a) const;
+    // The virtual buttons that drive each control; made again whenever a key changes, since
+    // the controls are read several times a frame.
+    void refreshSources();
+    const std::vector<std::string>& sources(Action a) const {
+        return sources_[static_cast<size_t>(a)];
+    }
 
     engine::Engine& engine_;
     std::array<std::string, 5> keys_;
+    std::array<std::vector<std::string>, 5> sources_;
 };
 
 // Shorthands for the game's readers.

@@ -251,3 +251,111 @@ TEST_F(RenderFixture, ExactRasterWaitsForASizeToHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row is blended several pixels at a time; each pixel must come out exactly as when it is
+// blended alone, whatever its neighbours (varied pixels catch a lane mixed up with another).
+TEST(BlendRasterRows, EveryPixelAsIfBlendedAlone) {
+    const SDL_Color mods[] = {{255, 255, 255, 255}, {255, 128, 0, 255}, {200, 255, 100, 128}};
+    std::srand(7);
+    auto random = [] {
+        return static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16);
+    };
+    engine::SurfacePtr straight = argbSurface(37, 3, 0);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            Uint32 p = random();
+            // Some wholly opaque and wholly clear pixels among the partial ones.
+            p = x % 5 == 0 ? (p | 0xff000000u) : x % 7 == 0 ? (p & 0x00ffffffu) : p;
+            static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] = p;
+        }
+    }
+    engine::Raster raster = engine::premultipliedRaster(straight.get());
+    ASSERT_FALSE(raster.opaque);
+    for (const SDL_Color& mod : mods) {
+        engine::SurfacePtr together = argbSurface(40, 5, 0);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                static_cast<Uint32*>(together->pixels)[y * together->pitch / 4 + x] =
+                    random() | 0xff000000u;
+            }
+        }
+        engine::SurfacePtr alone = argbSurface(40, 5, 0);
+        SDL_SetSurfaceBlendMode(together.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(together.get(), nullptr, alone.get(), nullptr);
+        SDL_Rect clip{0, 0, 40, 5};
+        engine::blendRaster(together.get(), clip, 2, 1, raster, mod);
+        for (int y = 0; y < raster.h; ++y) {
+            for (int x = 0; x < raster.w; ++x) {
+                engine::Raster one{1, 1, {raster.pixels[y * raster.w + x]}, false};
+                engine::blendRaster(alone.get(), clip, 2 + x, 1 + y, one, mod);
+            }
+        }
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                ASSERT_EQ(at(together.get(), x, y), at(alone.get(), x, y))
+                    << "at " << x << ", " << y << " with mod " << int(mod.r) << "," << int(mod.g)
+                    << "," << int(mod.b) << "," << int(mod.a);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A picture far larger than the view is copied stretched, only where the view shows it: each
+// quadrant of a four-colour picture lands on its quarter of the target rect, and nothing
+// outside the clip is touched.
+TEST(BlendScaled, StretchesEachPartToItsPlaceInsideTheClip) {
+    const Uint32 red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, clear = 0x00000000;
+    engine::Raster raster{2, 2, {red, green, blue, clear}, false};
+    const Uint32 background = 0xff405060;
+    engine::SurfacePtr target = argbSurface(30, 30, background);
+    SDL_Rect clip{0, 0, 25, 30};
+    engine::blendScaled(target.get(), clip, raster, SDL_FRect{5, 5, 40, 20}, {255, 255, 255, 255});
+    struct Probe {
+        int x, y;
+        Uint32 expected;
+    };
+    const Probe probes[] = {
+        {4, 10, background},                         // left of the rect
+        {5, 5, red},                                 // its top left
+        {24, 14, red},                               // still the left half: the rect is 40 wide
+        {24, 15, blue},                              // the bottom half
+        {10, 24, blue},       {10, 25, background},  // below it
+        {26, 10, background},                        // right of the clip, though the rect goes on
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(at(target.get(), p.x, p.y), p.expected) << p.x << ", " << p.y;
+    }
+    // The right half starts at x = 25, outside the clip: green must not appear anywhere.
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            EXPECT_NE(at(target.get(), x, y), green) << x << ", " << y;
+        }
+    }
+}
+
+// Under a colour mod and over a clear part the stretched copy blends as an exact-size copy
+// does.
+TEST(BlendScaled, BlendsAsTheExactCopyDoes) {
+    engine::SurfacePtr straight = argbSurface(4, 4, 0x80ff8000);
+    engine::Raster raster = engine::premultipliedRaster(straight.get());
+    const SDL_Color mod{200, 255, 100, 128};
+    engine::SurfacePtr scaled = argbSurface(12, 12, 0xff405060);
+    engine::SurfacePtr exact = argbSurface(12, 12, 0xff405060);
+    SDL_Rect clip{0, 0, 12, 12};
+    engine::blendScaled(scaled.get(), clip, raster, SDL_FRect{2, 2, 8, 8}, mod);
+    engine::SurfacePtr big = argbSurface(8, 8, 0x80ff8000);
+    engine::blendRaster(exact.get(), clip, 2, 2, engine::premultipliedRaster(big.get()), mod);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            EXPECT_EQ(at(scaled.get(), x, y), at(exact.get(), x, y)) << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace

@@ -234,6 +234,18 @@ void ContactTracker::livePoints(const Pair& p, std::vector<ContactPoint2D>& out)
     }
 }
 
+bool ContactTracker::asleep(const Pair& p) {
+    if (p.contacts.empty()) {
+        return false;  // touching by the overlap pass: no Box2D contact to ask
+    }
+    for (const b2Contact* c : p.contacts) {
+        if (c->GetFixtureA()->GetBody()->IsAwake() || c->GetFixtureB()->GetBody()->IsAwake()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Vec2 ContactTracker::liveVelocity(const Pair& p) const {
     for (b2Contact* c : p.contacts) {
         if (!c->IsTouching()) {
@@ -295,6 +307,8 @@ void ContactTracker::collect(std::vector<ContactEvent>& out, StayFilter wantsSta
             }
         } else if (now && wantsStay && !stayWanted(p, wantsStay, version)) {
             // Still touching; nobody listens to its stays.
+        } else if (now && asleep(p)) {
+            // Bodies at rest send no stays, as a sleeping rigidbody does not.
         } else if (now) {
             ContactEvent e = makeEvent(p, ContactEvent::Kind::stay);
             if (!p.trigger) {

@@ -107,6 +107,8 @@ private:
 
     Pair& insert(const Key& key, Collider2D& a, Collider2D& b);
     static bool stayWanted(Pair& p, StayFilter wantsStay, uint64_t version);
+    // Whether no body of the pair's contacts is awake (static bodies never are).
+    static bool asleep(const Pair& p);
     void release(uint32_t slot);
     void sortOrder();
     Pair* find(b2Contact* contact, bool create, bool* flipped);

@@ -107,6 +107,13 @@ public:
     void setTimingBox2d(bool on) { timingBox2d_ = on; }
     double box2dSeconds() const { return box2dSeconds_; }
 
+    // Puts `body` to sleep with every body it touches or is jointed to, transitively, when none
+    // of them moves faster than `maxSpeed` (m/s) or turns faster than `maxTurnDegrees` (per
+    // second); false, and nothing changed, otherwise. Box2D's own sleep waits for slower motion
+    // than a heap of ragdoll limbs pressing on each other ever reaches; a caller that knows its
+    // bodies have come to rest says so. Anything that later touches them wakes them.
+    bool sleepIsland(Rigidbody2D& body, float maxSpeed, float maxTurnDegrees);
+
     // A fresh Box2D world when this one holds nothing: a scene loaded after another then plays
     // exactly as when it is the first (Box2D's pairing order follows the world's history), so a
     // level's run can be played again in a new engine. Does nothing while anything is left.

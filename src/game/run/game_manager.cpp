@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound_manager.hpp"
 #include "engine/base/log.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/type_registry.hpp"
 #include "engine/storage/pref_store.hpp"
@@ -14,6 +15,7 @@
 #include "game/core/load_from_resources.hpp"
 #include "game/core/storage_local.hpp"
 #include "game/level/bridge_wall.hpp"
+#include "game/ragdoll/player_controller.hpp"
 #include "game/run/finish_popups.hpp"
 #include "game/run/game_manager_detail.hpp"
 #include "game/run/gui_manager.hpp"
@@ -425,6 +427,22 @@ void GameManager::SetCountimeEndGame(bool show) {
     }
 }
 
+// The run is scored with the stickman at rest (its root under the rest speed for seconds):
+// the limbs, and whatever lies under and on them, go to sleep instead of pressing on each
+// other behind the finish screen for as long as it stays open. Anything still moving among
+// them keeps them awake; anything that hits them later wakes them.
+void GameManager::restStickman() {
+    PlayerController* player = _PlayerCtrl.get();
+    if (!player) {
+        return;
+    }
+    for (const auto& body : player->_MylistRigi) {
+        if (engine::Rigidbody2D* rb = body.get(); rb && rb->isAwake()) {
+            engine().physics().sleepIsland(*rb, kRestSpeed, kRestTurnDegrees);
+        }
+    }
+}
+
 void GameManager::EndGame() {
     if (isInMenu() || runSettled_) {
         return;
@@ -432,6 +450,7 @@ void GameManager::EndGame() {
     runSettled_ = true;
     SetCountimeEndGame(false);
     setgameState(GameState::after_gameplay);
+    restStickman();
 
     RaceStatsManager* statsManager = RaceStatsManager::instance(engine());
     if (!statsManager) {

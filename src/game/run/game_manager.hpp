@@ -162,6 +162,10 @@ private:
     // At once, and with the standard fade; both skip a panel the scene does not hold.
     void showPanel(PanelField field, bool show);
     void fadePanel(PanelField field, bool show);
+    void restStickman();
+    // Bodies slower than this count as lying still when the run ends.
+    static constexpr float kRestSpeed = 0.5f;
+    static constexpr float kRestTurnDegrees = 90.0f;
     bridgeWall* findBridgeWall();
     void moveRestartToDoubleGold();
     bool levelScene() const;

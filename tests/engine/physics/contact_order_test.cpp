@@ -38,8 +38,12 @@ protected:
         return out;
     }
 
-    // A few fixed steps' stays: every step lists the boxes in the order they were made.
+    // A few fixed steps' stays: every step lists the boxes in the order they were made. Boxes
+    // at rest sleep and send none: they are woken first.
     void expectStaysInPairOrder() {
+        for (const std::string& name : names) {
+            e.find(name)->getComponent<Rigidbody2D>()->wakeUp();
+        }
         size_t from = groundLog->entries.size();
         runFor(e, 0.1f);
         std::vector<std::string> stays = others("collisionStay", from);

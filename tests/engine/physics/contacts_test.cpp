@@ -56,10 +56,19 @@ TEST_F(DropFixture, EnterCarriesImpactVelocityFromBeforeTheSolver) {
     EXPECT_NEAR(g.contacts[0].normal.y, -1.0f, 1e-4f);
 }
 
-TEST_F(DropFixture, StaysWhileRestingAndExitsOnceWhenLifted) {
-    runFor(e, 2.0f);
-    int stays = boxLog->count("collisionStay");
-    EXPECT_GT(stays, 30);
+// Stays come while the box settles, stop while it sleeps (as a sleeping rigidbody's do), come
+// again once it is woken, and lifting it off ends the touch with one exit.
+TEST_F(DropFixture, StaysWhileAwakeAndExitsOnceWhenLifted) {
+    runFor(e, 3.0f);
+    ASSERT_TRUE(box->isSleeping()) << "Box2D lets a box at rest sleep within a second";
+    int settling = boxLog->count("collisionStay");
+    EXPECT_GT(settling, 10);
+    runFor(e, 0.5f);
+    EXPECT_EQ(boxLog->count("collisionStay"), settling) << "asleep";
+    EXPECT_EQ(groundLog->count("collisionStay"), settling);
+    box->wakeUp();
+    runFor(e, 0.1f);
+    EXPECT_GT(boxLog->count("collisionStay"), settling) << "woken";
     EXPECT_EQ(boxLog->count("collisionExit"), 0);
 
     box->transform().setPosition({0.0f, 10.0f, 0.0f});

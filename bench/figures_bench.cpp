@@ -22,6 +22,8 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
+#include "game/ragdoll/stickman_run_access.hpp"
+#include "game/run/game_manager.hpp"
 
 namespace {
 
@@ -54,17 +56,27 @@ using bench::crashFrame;
 using bench::openScene;
 
 // The whole LV0 crash run (45 s: drive, crash, flight, rest, finish screen and payout),
-// drawing off: simulated seconds per CPU second, and its CPU over the Box2D steps it holds.
+// drawing off: simulated seconds per CPU second, and its CPU over the Box2D steps it holds;
+// the same up to the payout (the finish screen), and the simulated second it came at.
 void BM_FigureLevelZeroRun(benchmark::State& state) {
     double simulated = 0.0, cpu = 0.0, box2d = 0.0;
+    double toPayout = 0.0, cpuToPayout = 0.0, payoutAt = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto e = openScene("LV0", false);
         e->physics().setTimingBox2d(true);
         state.ResumeTiming();
         double t0 = threadCpuSeconds();
+        bool paid = false;
         for (int f = 0; f < 45 * 60; ++f) {
             crashFrame(*e, f);
+            const game::GameManager* gm = game::stickman_run::manager(*e);
+            if (!paid && gm && gm->gameState() == game::GameState::after_gameplay) {
+                paid = true;
+                payoutAt = (f + 1) / 60.0;
+                toPayout += payoutAt;
+                cpuToPayout += threadCpuSeconds() - t0;
+            }
         }
         cpu += threadCpuSeconds() - t0;
         box2d += e->physics().box2dSeconds();
@@ -75,6 +87,8 @@ void BM_FigureLevelZeroRun(benchmark::State& state) {
     }
     state.counters["sim_s_per_cpu_s"] = cpu > 0.0 ? simulated / cpu : 0.0;
     state.counters["cpu_over_box2d"] = box2d > 0.0 ? cpu / box2d : 0.0;
+    state.counters["to_payout_sim_s_per_cpu_s"] = cpuToPayout > 0.0 ? toPayout / cpuToPayout : 0.0;
+    state.counters["payout_at_s"] = payoutAt;
 }
 BENCHMARK(BM_FigureLevelZeroRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 

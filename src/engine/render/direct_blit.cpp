@@ -153,6 +153,12 @@ Raster premultipliedRaster(SDL_Surface* surface) {
     }
     out.opaque = allAlpha == 0xffu;
     SDL_UnlockSurface(argb.get());
+    out.uniformRows.resize(static_cast<size_t>(out.h));
+    for (int y = 0; y < out.h; ++y) {
+        const uint32_t* row = out.pixels.data() + static_cast<size_t>(y) * out.w;
+        out.uniformRows[static_cast<size_t>(y)] =
+            std::all_of(row, row + out.w, [&](uint32_t p) { return p == row[0]; }) ? 1 : 0;
+    }
     return out;
 }
 
@@ -217,9 +223,15 @@ void blendScaled(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster
         if (sy != rowAt) {  // a stretched picture's neighbouring rows share their source
             const uint32_t* s = raster.pixels.data() + static_cast<size_t>(sy) * raster.w;
             uint32_t alpha = 0xff000000u;
-            for (size_t i = 0; i < n; ++i) {
-                row[i] = s[columns[i]];
-                alpha &= row[i];
+            if (static_cast<size_t>(sy) < raster.uniformRows.size() &&
+                raster.uniformRows[static_cast<size_t>(sy)]) {
+                std::fill(row.begin(), row.end(), s[0]);
+                alpha &= s[0];
+            } else {
+                for (size_t i = 0; i < n; ++i) {
+                    row[i] = s[columns[i]];
+                    alpha &= row[i];
+                }
             }
             rowAt = sy;
             // A picture with soft edges is opaque inside them.

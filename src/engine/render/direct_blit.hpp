@@ -13,6 +13,9 @@ struct Raster {
     int h = 0;
     std::vector<uint32_t> pixels;
     bool opaque = false;  // every pixel's alpha 255: copied row by row
+    // Per row, whether all its pixels are one colour (a vertical gradient, a band): a stretched
+    // copy fills such a row instead of sampling it. Empty when not worked out.
+    std::vector<uint8_t> uniformRows;
 };
 
 // `surface` (any format) as a premultiplied raster; empty when it cannot be read.

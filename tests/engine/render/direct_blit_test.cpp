@@ -288,7 +288,7 @@ TEST(BlendRasterRows, EveryPixelAsIfBlendedAlone) {
         engine::blendRaster(together.get(), clip, 2, 1, raster, mod);
         for (int y = 0; y < raster.h; ++y) {
             for (int x = 0; x < raster.w; ++x) {
-                engine::Raster one{1, 1, {raster.pixels[y * raster.w + x]}, false};
+                engine::Raster one{1, 1, {raster.pixels[y * raster.w + x]}, false, {}};
                 engine::blendRaster(alone.get(), clip, 2 + x, 1 + y, one, mod);
             }
         }
@@ -311,7 +311,7 @@ namespace {
 // outside the clip is touched.
 TEST(BlendScaled, StretchesEachPartToItsPlaceInsideTheClip) {
     const Uint32 red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, clear = 0x00000000;
-    engine::Raster raster{2, 2, {red, green, blue, clear}, false};
+    engine::Raster raster{2, 2, {red, green, blue, clear}, false, {}};
     const Uint32 background = 0xff405060;
     engine::SurfacePtr target = argbSurface(30, 30, background);
     SDL_Rect clip{0, 0, 25, 30};
@@ -354,6 +354,40 @@ TEST(BlendScaled, BlendsAsTheExactCopyDoes) {
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             EXPECT_EQ(at(scaled.get(), x, y), at(exact.get(), x, y)) << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of one colour are filled rather than sampled: the same pixels either way, and a row
+// that only starts like its neighbours is still sampled.
+TEST(BlendScaled, OneColourRowsComeOutAsSampled) {
+    engine::SurfacePtr straight = argbSurface(8, 6, 0xff3080c0);
+    auto* px = static_cast<Uint32*>(straight->pixels);
+    const int pitch = straight->pitch / 4;
+    for (int x = 4; x < 8; ++x) {
+        px[2 * pitch + x] = 0xffc08030;  // row 2: two colours
+    }
+    for (int x = 0; x < 8; ++x) {
+        px[4 * pitch + x] = 0x80ffffff;  // row 4: one translucent colour
+    }
+    engine::Raster filled = engine::premultipliedRaster(straight.get());
+    ASSERT_EQ(filled.uniformRows, (std::vector<uint8_t>{1, 1, 0, 1, 1, 1}));
+    engine::Raster sampled = filled;
+    sampled.uniformRows.clear();
+    SDL_Rect clip{0, 0, 30, 20};
+    engine::SurfacePtr a = argbSurface(30, 20, 0xff102030);
+    engine::SurfacePtr b = argbSurface(30, 20, 0xff102030);
+    engine::blendScaled(a.get(), clip, filled, SDL_FRect{1.5f, 0.5f, 27.0f, 19.0f},
+                        {255, 255, 255, 255});
+    engine::blendScaled(b.get(), clip, sampled, SDL_FRect{1.5f, 0.5f, 27.0f, 19.0f},
+                        {255, 255, 255, 255});
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            ASSERT_EQ(at(a.get(), x, y), at(b.get(), x, y)) << x << ", " << y;
         }
     }
 }

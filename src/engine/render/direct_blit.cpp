@@ -339,11 +339,23 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
                 sy >= static_cast<float>(raster.h)) {
                 continue;
             }
-            int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
+            // floor, for the range left (above -1).
+            int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
+            ix -= static_cast<float>(ix) > sx ? 1 : 0;
+            iy -= static_cast<float>(iy) > sy ? 1 : 0;
             auto wx = static_cast<uint32_t>((sx - static_cast<float>(ix)) * 256.0f);
             auto wy = static_cast<uint32_t>((sy - static_cast<float>(iy)) * 256.0f);
-            uint32_t p = lerp(lerp(fetch(ix, iy), fetch(ix + 1, iy), wx),
-                              lerp(fetch(ix, iy + 1), fetch(ix + 1, iy + 1), wx), wy);
+            uint32_t p;
+            if (ix >= 0 && iy >= 0 && ix + 1 < raster.w && iy + 1 < raster.h) {
+                // Inside: the four pixels straight from their rows.
+                const uint32_t* top =
+                    raster.pixels.data() + static_cast<size_t>(iy) * raster.w + ix;
+                const uint32_t* bottom = top + raster.w;
+                p = lerp(lerp(top[0], top[1], wx), lerp(bottom[0], bottom[1], wx), wy);
+            } else {
+                p = lerp(lerp(fetch(ix, iy), fetch(ix + 1, iy), wx),
+                         lerp(fetch(ix, iy + 1), fetch(ix + 1, iy + 1), wx), wy);
+            }
             if ((p >> 24) == 0) {
                 continue;
             }

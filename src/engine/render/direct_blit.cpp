@@ -302,6 +302,7 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         from = std::max(from, std::min(a, b));
         to = std::min(to, std::max(a, b));
     };
+    std::vector<uint32_t> samples;
     for (int row = y0; row < y1; ++row) {
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                               static_cast<ptrdiff_t>(row) * target->pitch);
@@ -324,6 +325,12 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         }
         const int first = std::max(x0, static_cast<int>(std::floor(from)) - 1);
         const int last = std::min(x1, static_cast<int>(std::ceil(to)) + 1);
+        if (last <= first) {
+            continue;
+        }
+        // Sampled into a row first (clear where the picture is not), then blended like any
+        // other row.
+        samples.assign(static_cast<size_t>(last - first), 0u);
         for (int col = first; col < last; ++col) {
             float vx = static_cast<float>(col) + 0.5f - cx;
             float lx = c * vx + s * vy + pivot.x;
@@ -356,11 +363,9 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
                 p = lerp(lerp(fetch(ix, iy), fetch(ix + 1, iy), wx),
                          lerp(fetch(ix, iy + 1), fetch(ix + 1, iy + 1), wx), wy);
             }
-            if ((p >> 24) == 0) {
-                continue;
-            }
-            d[col] = over(plain ? p : modulate(p, mod), d[col]);
+            samples[static_cast<size_t>(col - first)] = p;
         }
+        blendRow(d + first, samples.data(), last - first, plain, mod);
     }
     SDL_UnlockSurface(target);
 }

@@ -302,24 +302,28 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         from = std::max(from, std::min(a, b));
         to = std::min(to, std::max(a, b));
     };
+    // The raster position (in its pixels, centres at whole numbers) a target pixel samples.
+    auto sampleAt = [&](int col, float vy) {
+        float vx = static_cast<float>(col) + 0.5f - cx;
+        float lx = c * vx + s * vy + pivot.x;
+        float ly = -s * vx + c * vy + pivot.y;
+        if (flipX) {
+            lx = dst.w - lx;
+        }
+        if (flipY) {
+            ly = dst.h - ly;
+        }
+        return SDL_FPoint{lx * kx - 0.5f, ly * ky - 0.5f};
+    };
     std::vector<uint32_t> samples;
     for (int row = y0; row < y1; ++row) {
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                               static_cast<ptrdiff_t>(row) * target->pitch);
         float vy = static_cast<float>(row) + 0.5f - cy;
-        // The sample at column 0 of this row, by the same formula as below.
-        float vx0 = 0.5f - cx;
-        float lx0 = c * vx0 + s * vy + pivot.x;
-        float ly0 = -s * vx0 + c * vy + pivot.y;
-        if (flipX) {
-            lx0 = dst.w - lx0;
-        }
-        if (flipY) {
-            ly0 = dst.h - ly0;
-        }
+        const SDL_FPoint start = sampleAt(0, vy);
         float from = static_cast<float>(x0), to = static_cast<float>(x1);
-        narrow(lx0 * kx - 0.5f, dxCol, static_cast<float>(raster.w), from, to);
-        narrow(ly0 * ky - 0.5f, dyCol, static_cast<float>(raster.h), from, to);
+        narrow(start.x, dxCol, static_cast<float>(raster.w), from, to);
+        narrow(start.y, dyCol, static_cast<float>(raster.h), from, to);
         if (to < from) {
             continue;
         }
@@ -332,16 +336,8 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         // other row.
         samples.assign(static_cast<size_t>(last - first), 0u);
         for (int col = first; col < last; ++col) {
-            float vx = static_cast<float>(col) + 0.5f - cx;
-            float lx = c * vx + s * vy + pivot.x;
-            float ly = -s * vx + c * vy + pivot.y;
-            if (flipX) {
-                lx = dst.w - lx;
-            }
-            if (flipY) {
-                ly = dst.h - ly;
-            }
-            float sx = lx * kx - 0.5f, sy = ly * ky - 0.5f;
+            const SDL_FPoint at = sampleAt(col, vy);
+            const float sx = at.x, sy = at.y;
             if (sx <= -1.0f || sy <= -1.0f || sx >= static_cast<float>(raster.w) ||
                 sy >= static_cast<float>(raster.h)) {
                 continue;

@@ -42,6 +42,13 @@ bool copyVisiblePart(DrawContext& ctx, SDL_Texture* tex, const SDL_FRect& dst) {
     return true;
 }
 
+// `dst` (view pixels) on the direct target, once what SDL still holds is drawn under it.
+SDL_FRect directRect(DrawContext& ctx, const SDL_FRect& dst) {
+    SDL_RenderFlush(ctx.sdl);
+    const SDL_Rect& clip = ctx.sprites->directClip();
+    return {dst.x + static_cast<float>(clip.x), dst.y + static_cast<float>(clip.y), dst.w, dst.h};
+}
+
 }  // namespace
 
 SDL_Rect roundedEdges(const SDL_FRect& dst) {
@@ -143,11 +150,8 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
         target && !upright && w * h < kLargeArea) {
         if (const Raster* raster = ctx.sprites->exactRaster(
                 sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))) {
-            SDL_RenderFlush(ctx.sdl);
             const SDL_Rect& clip = ctx.sprites->directClip();
-            SDL_FRect at{dst.x + static_cast<float>(clip.x), dst.y + static_cast<float>(clip.y), w,
-                         h};
-            blendRotated(target, clip, *raster, at, angle, center, flipX, fy, c);
+            blendRotated(target, clip, *raster, directRect(ctx, dst), angle, center, flipX, fy, c);
             return;
         }
     }
@@ -158,11 +162,7 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
         target && upright && w * h >= kLargeArea) {
         if (const Raster* raster = ctx.sprites->scaledRaster(
                 sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))) {
-            SDL_RenderFlush(ctx.sdl);
-            const SDL_Rect& clip = ctx.sprites->directClip();
-            SDL_FRect at{dst.x + static_cast<float>(clip.x), dst.y + static_cast<float>(clip.y), w,
-                         h};
-            blendScaled(target, clip, *raster, at, c);
+            blendScaled(target, ctx.sprites->directClip(), *raster, directRect(ctx, dst), c);
             return;
         }
     }

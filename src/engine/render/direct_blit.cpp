@@ -248,6 +248,74 @@ void blendScaled(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster
     SDL_UnlockSurface(target);
 }
 
+void blendSmooth(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
+                 const SDL_FRect& dst, SDL_Color mod) {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || mod.a == 0 ||
+        raster.pixels.empty() || dst.w <= 0.0f || dst.h <= 0.0f) {
+        return;
+    }
+    int x0 = std::max({static_cast<int>(std::lround(dst.x)), clip.x, 0});
+    int y0 = std::max({static_cast<int>(std::lround(dst.y)), clip.y, 0});
+    int x1 = std::min({static_cast<int>(std::lround(dst.x + dst.w)), clip.x + clip.w, target->w});
+    int y1 = std::min({static_cast<int>(std::lround(dst.y + dst.h)), clip.y + clip.h, target->h});
+    if (x1 <= x0 || y1 <= y0 || SDL_LockSurface(target) != 0) {
+        return;
+    }
+    // The two source pixels around each target pixel's centre, and the second one's weight.
+    struct Tap {
+        int at;
+        uint32_t weight;  // 0..256
+    };
+    auto tap = [](float centre, float k, int size) {
+        float s = std::clamp(centre * k - 0.5f, 0.0f, static_cast<float>(size - 1));
+        int at = std::min(static_cast<int>(s), size - 1);
+        return Tap{at, static_cast<uint32_t>((s - static_cast<float>(at)) * 256.0f)};
+    };
+    const float kx = static_cast<float>(raster.w) / dst.w;
+    const float ky = static_cast<float>(raster.h) / dst.h;
+    const size_t n = static_cast<size_t>(x1 - x0);
+    std::vector<Tap> columns(n);
+    for (size_t i = 0; i < n; ++i) {
+        columns[i] =
+            tap(static_cast<float>(x0) + static_cast<float>(i) + 0.5f - dst.x, kx, raster.w);
+    }
+    const int last = raster.w - 1;
+    auto across = [&](int sy, std::vector<uint32_t>& out) {
+        const uint32_t* s = raster.pixels.data() + static_cast<size_t>(sy) * raster.w;
+        for (size_t i = 0; i < n; ++i) {
+            const Tap& t = columns[i];
+            out[i] = lerp(s[t.at], s[std::min(t.at + 1, last)], t.weight);
+        }
+    };
+    // Source rows resampled across, kept while the next target row reads them again.
+    std::vector<uint32_t> upper(n), lower(n), row(n);
+    int upperAt = -1, lowerAt = -1;
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    for (int y = y0; y < y1; ++y) {
+        const Tap t = tap(static_cast<float>(y) + 0.5f - dst.y, ky, raster.h);
+        const int below = std::min(t.at + 1, raster.h - 1);
+        if (t.at == lowerAt) {
+            std::swap(upper, lower);
+            std::swap(upperAt, lowerAt);
+        }
+        if (t.at != upperAt) {
+            across(t.at, upper);
+            upperAt = t.at;
+        }
+        if (below != lowerAt) {
+            across(below, lower);
+            lowerAt = below;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            row[i] = lerp(upper[i], lower[i], t.weight);
+        }
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                              static_cast<ptrdiff_t>(y) * target->pitch);
+        blendRow(d + x0, row.data(), static_cast<int>(n), plain, mod);
+    }
+    SDL_UnlockSurface(target);
+}
+
 void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
                   const SDL_FRect& dst, float degrees, SDL_FPoint pivot, bool flipX, bool flipY,
                   SDL_Color mod) {

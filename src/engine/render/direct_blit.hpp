@@ -34,6 +34,12 @@ void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const 
 void blendScaled(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
                  const SDL_FRect& dst, SDL_Color mod);
 
+// As blendScaled, sampled bilinearly and clamped at the picture's edges as SDL's linear
+// stretch does, so pictures side by side meet without a seam. For pictures whose exact-size
+// raster is not made yet (a zoom, a pulse).
+void blendSmooth(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
+                 const SDL_FRect& dst, SDL_Color mod);
+
 // Blends `raster` drawn into `dst` (target pixels), turned `degrees` clockwise about `pivot`
 // (relative to dst's top left) and mirrored inside dst first when asked, as SDL_RenderCopyEx
 // places it; sampled bilinearly. For pictures that turn: SDL's software rotation builds two

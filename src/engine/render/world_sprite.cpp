@@ -155,14 +155,23 @@ void drawWorldSprite(DrawContext& ctx, const Sprite& sprite, const ScreenAxes& a
             return;
         }
     }
-    // Far larger than the view (the sky, far hills): only the visible part, from the
-    // quantised raster by nearest pixel. SDL's linear stretch of it took milliseconds a frame;
-    // these pictures are smooth and seldom magnified by more than a fifth.
-    if (SDL_Surface* target = ctx.sprites->directTarget();
-        target && upright && w * h >= kLargeArea) {
+    // No exact-size raster (yet): the quantised one, stretched. Far larger than the view (the
+    // sky, far hills) only the visible part by nearest pixel: SDL's linear stretch of it took
+    // milliseconds a frame, and these pictures are smooth and seldom magnified by more than a
+    // fifth. Others bilinearly, as SDL's copy would but without its temporary surfaces: a zoom
+    // asks a new size of every sprite each frame.
+    if (SDL_Surface* target = ctx.sprites->directTarget()) {
         if (const Raster* raster = ctx.sprites->scaledRaster(
                 sprite, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))) {
-            blendScaled(target, ctx.sprites->directClip(), *raster, directRect(ctx, dst), c);
+            const SDL_Rect& clip = ctx.sprites->directClip();
+            const SDL_FRect at = directRect(ctx, dst);
+            if (!upright) {
+                blendRotated(target, clip, *raster, at, angle, center, flipX, fy, c);
+            } else if (w * h >= kLargeArea) {
+                blendScaled(target, clip, *raster, at, c);
+            } else {
+                blendSmooth(target, clip, *raster, at, c);
+            }
             return;
         }
     }

@@ -393,3 +393,29 @@ TEST(BlendScaled, OneColourRowsComeOutAsSampled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture without its exact raster yet is stretched bilinearly from the larger one: two
+// tiles side by side cover their rects edge to edge (no seam of background between them), and
+// a one-colour picture stays that colour to its edges.
+TEST(BlendSmooth, TilesMeetWithoutASeam) {
+    engine::SurfacePtr straight = argbSurface(16, 16, 0xff804020);
+    engine::Raster raster = engine::premultipliedRaster(straight.get());
+    const Uint32 background = 0xff000000;
+    engine::SurfacePtr target = argbSurface(40, 20, background);
+    SDL_Rect clip{0, 0, 40, 20};
+    engine::blendSmooth(target.get(), clip, raster, SDL_FRect{2.3f, 3.0f, 11.4f, 10.0f},
+                        {255, 255, 255, 255});
+    engine::blendSmooth(target.get(), clip, raster, SDL_FRect{13.7f, 3.0f, 11.4f, 10.0f},
+                        {255, 255, 255, 255});
+    for (int x = 2; x < 25; ++x) {
+        EXPECT_EQ(at(target.get(), x, 8), 0xff804020u) << x;
+    }
+    EXPECT_EQ(at(target.get(), 1, 8), background);
+    EXPECT_EQ(at(target.get(), 25, 8), background);
+    EXPECT_EQ(at(target.get(), 10, 2), background);
+    EXPECT_EQ(at(target.get(), 10, 13), background);
+}
+
+}  // namespace

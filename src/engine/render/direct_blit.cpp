@@ -1,6 +1,7 @@
 #include "engine/render/direct_blit.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -119,6 +120,61 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, bool plain, SDL_Color mod) 
 #else
 void blendRow(uint32_t* d, const uint32_t* s, int n, bool plain, SDL_Color mod) {
     blendRowScalar(d, s, n, plain, mod);
+}
+#endif
+
+// The four pixels around a sample and its place between them (0..256 across and down).
+struct Taps {
+    std::array<uint32_t, 4> p{};  // top left, top right, bottom left, bottom right
+    uint32_t wx = 0;
+    uint32_t wy = 0;
+};
+
+void bilinearScalar(const Taps* t, uint32_t* out, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        out[i] =
+            lerp(lerp(t[i].p[0], t[i].p[1], t[i].wx), lerp(t[i].p[2], t[i].p[3], t[i].wx), t[i].wy);
+    }
+}
+
+#if defined(__SSE2__)
+// lerp on four pixels at once: the same sums per channel, which never carry.
+inline __m128i lerp4(__m128i a, __m128i b, __m128i w) {
+    const __m128i zero = _mm_setzero_si128();
+    w = _mm_or_si128(w, _mm_slli_epi32(w, 16));  // the weight in both halves of each pixel
+    const __m128i wlo = _mm_unpacklo_epi32(w, w), whi = _mm_unpackhi_epi32(w, w);
+    const __m128i full = _mm_set1_epi16(256);
+    auto half = [&](__m128i x, __m128i y, __m128i k) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(full, k)), _mm_mullo_epi16(y, k)), 8);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wlo),
+                            half(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), whi));
+}
+
+// Turned pictures sample every pixel bilinearly: four at a time.
+void bilinear(const Taps* t, uint32_t* out, size_t n) {
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        auto column = [&](int k) {
+            return _mm_setr_epi32(static_cast<int>(t[i].p[k]), static_cast<int>(t[i + 1].p[k]),
+                                  static_cast<int>(t[i + 2].p[k]), static_cast<int>(t[i + 3].p[k]));
+        };
+        const __m128i wx =
+            _mm_setr_epi32(static_cast<int>(t[i].wx), static_cast<int>(t[i + 1].wx),
+                           static_cast<int>(t[i + 2].wx), static_cast<int>(t[i + 3].wx));
+        const __m128i wy =
+            _mm_setr_epi32(static_cast<int>(t[i].wy), static_cast<int>(t[i + 1].wy),
+                           static_cast<int>(t[i + 2].wy), static_cast<int>(t[i + 3].wy));
+        const __m128i top = lerp4(column(0), column(1), wx);
+        const __m128i bottom = lerp4(column(2), column(3), wx);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lerp4(top, bottom, wy));
+    }
+    bilinearScalar(t + i, out + i, n - i);
+}
+#else
+void bilinear(const Taps* t, uint32_t* out, size_t n) {
+    bilinearScalar(t, out, n);
 }
 #endif
 
@@ -383,6 +439,7 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         }
         return SDL_FPoint{lx * kx - 0.5f, ly * ky - 0.5f};
     };
+    std::vector<Taps> taps;
     std::vector<uint32_t> samples;
     for (int row = y0; row < y1; ++row) {
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
@@ -402,33 +459,34 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         }
         // Sampled into a row first (clear where the picture is not), then blended like any
         // other row.
-        samples.assign(static_cast<size_t>(last - first), 0u);
+        const size_t count = static_cast<size_t>(last - first);
+        taps.assign(count, Taps{});
         for (int col = first; col < last; ++col) {
             const SDL_FPoint at = sampleAt(col, vy);
             const float sx = at.x, sy = at.y;
             if (sx <= -1.0f || sy <= -1.0f || sx >= static_cast<float>(raster.w) ||
                 sy >= static_cast<float>(raster.h)) {
-                continue;
+                continue;  // stays clear
             }
             // floor, for the range left (above -1).
             int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
             ix -= static_cast<float>(ix) > sx ? 1 : 0;
             iy -= static_cast<float>(iy) > sy ? 1 : 0;
-            auto wx = static_cast<uint32_t>((sx - static_cast<float>(ix)) * 256.0f);
-            auto wy = static_cast<uint32_t>((sy - static_cast<float>(iy)) * 256.0f);
-            uint32_t p;
+            Taps& t = taps[static_cast<size_t>(col - first)];
+            t.wx = static_cast<uint32_t>((sx - static_cast<float>(ix)) * 256.0f);
+            t.wy = static_cast<uint32_t>((sy - static_cast<float>(iy)) * 256.0f);
             if (ix >= 0 && iy >= 0 && ix + 1 < raster.w && iy + 1 < raster.h) {
                 // Inside: the four pixels straight from their rows.
                 const uint32_t* top =
                     raster.pixels.data() + static_cast<size_t>(iy) * raster.w + ix;
                 const uint32_t* bottom = top + raster.w;
-                p = lerp(lerp(top[0], top[1], wx), lerp(bottom[0], bottom[1], wx), wy);
+                t.p = {top[0], top[1], bottom[0], bottom[1]};
             } else {
-                p = lerp(lerp(fetch(ix, iy), fetch(ix + 1, iy), wx),
-                         lerp(fetch(ix, iy + 1), fetch(ix + 1, iy + 1), wx), wy);
+                t.p = {fetch(ix, iy), fetch(ix + 1, iy), fetch(ix, iy + 1), fetch(ix + 1, iy + 1)};
             }
-            samples[static_cast<size_t>(col - first)] = p;
         }
+        samples.resize(count);
+        bilinear(taps.data(), samples.data(), count);
         blendRow(d + first, samples.data(), last - first, plain, mod);
     }
     SDL_UnlockSurface(target);

@@ -419,3 +419,47 @@ TEST(BlendSmooth, TilesMeetWithoutASeam) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turned pictures sample several pixels at a time; each must come out as when its column is
+// drawn alone (a clip one pixel wide), whatever its neighbours' weights.
+TEST(BlendRotatedRows, EveryPixelAsIfSampledAlone) {
+    std::srand(11);
+    engine::SurfacePtr straight = argbSurface(24, 16, 0);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] =
+                static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16);
+        }
+    }
+    engine::Raster raster = engine::premultipliedRaster(straight.get());
+    struct Case {
+        float degrees;
+        bool flipX, flipY;
+        SDL_Color mod;
+    };
+    const Case cases[] = {{33.0f, false, false, {255, 255, 255, 255}},
+                          {-71.5f, true, false, {255, 255, 255, 255}},
+                          {150.0f, false, true, {200, 120, 255, 160}}};
+    for (const Case& c : cases) {
+        const SDL_FRect dst{14.2f, 11.7f, 32.9f, 21.9f};
+        const SDL_FPoint pivot{16.0f, 11.0f};
+        engine::SurfacePtr together = argbSurface(60, 50, 0xff203040);
+        engine::SurfacePtr alone = argbSurface(60, 50, 0xff203040);
+        engine::blendRotated(together.get(), SDL_Rect{0, 0, 60, 50}, raster, dst, c.degrees, pivot,
+                             c.flipX, c.flipY, c.mod);
+        for (int x = 0; x < 60; ++x) {
+            engine::blendRotated(alone.get(), SDL_Rect{x, 0, 1, 50}, raster, dst, c.degrees, pivot,
+                                 c.flipX, c.flipY, c.mod);
+        }
+        for (int y = 0; y < 50; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                ASSERT_EQ(at(together.get(), x, y), at(alone.get(), x, y))
+                    << x << ", " << y << " at " << c.degrees << " degrees";
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -317,6 +317,10 @@ void SdlPainter::drawText(std::string_view utf8, const ScreenRect& box, const Te
     }
     const std::vector<std::string>& lines = it->second;
     float d = std::max(1.0f, std::round(style.size / 20.0f));
+    if ((style.shadow || style.outline) &&
+        drawEffectLines(lines, box, style, static_cast<int>(d))) {
+        return;
+    }
     if (style.shadow) {
         drawLines(lines, box, style, {d, d}, style.effectColor);
     }
@@ -328,6 +332,115 @@ void SdlPainter::drawText(std::string_view utf8, const ScreenRect& box, const Te
         }
     }
     drawLines(lines, box, style, {}, style.color);
+}
+
+namespace {
+
+uint32_t argb(SDL_Color c) {
+    return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+
+}  // namespace
+
+const Raster* SdlPainter::effectLine(const TextStyle& style, const std::string& line, int d) {
+    const SDL_Color face = toSdlColor(style.color);
+    const SDL_Color effect = toSdlColor(style.effectColor);
+    EffectKey key{
+        style.font, style.size,  line, d, (style.shadow ? 1 : 0) | (style.outline ? 2 : 0),
+        argb(face), argb(effect)};
+    if (auto it = effects_.find(key); it != effects_.end()) {
+        return &it->second;
+    }
+    TextTextures::Line l = texts_.line(style.font, style.size, line);
+    if (!l.raster) {
+        return nullptr;
+    }
+    // The face at (d, d); the outline around it and the shadow down and right, d away.
+    SurfacePtr canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, l.w + 2 * d, l.h + 2 * d, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas) {
+        return nullptr;
+    }
+    SDL_FillRect(canvas.get(), nullptr, 0);
+    const SDL_Rect all{0, 0, canvas->w, canvas->h};
+    if (style.shadow) {
+        blendRaster(canvas.get(), all, 2 * d, 2 * d, *l.raster, effect);
+    }
+    if (style.outline) {
+        for (int oy = -d; oy <= d; oy += d) {
+            for (int ox = -d; ox <= d; ox += d) {
+                if (ox != 0 || oy != 0) {
+                    blendRaster(canvas.get(), all, d + ox, d + oy, *l.raster, effect);
+                }
+            }
+        }
+    }
+    blendRaster(canvas.get(), all, d, d, *l.raster, face);
+    if (effects_.size() >= kMaxLayouts) {
+        effects_.clear();  // counters and timers make new lines all the time
+    }
+    Raster out;
+    out.w = canvas->w;
+    out.h = canvas->h;
+    const auto* px = static_cast<const uint32_t*>(canvas->pixels);
+    for (int y = 0; y < out.h; ++y) {
+        const uint32_t* row = px + static_cast<size_t>(y) * (canvas->pitch / 4);
+        out.pixels.insert(out.pixels.end(), row, row + out.w);
+    }
+    return &(effects_[key] = std::move(out));
+}
+
+bool SdlPainter::drawEffectLines(const std::vector<std::string>& text, const ScreenRect& box,
+                                 const TextStyle& style, int d) {
+    SDL_Surface* target = sprites_.directTarget();
+    if (!target || toSdlColor(style.color).a == 0) {
+        return false;
+    }
+    struct Placed {
+        const Raster* raster;
+        float x, y;
+    };
+    std::vector<Placed> placed;
+    float total = 0.0f;
+    for (const std::string& l : text) {
+        const TextTextures::Line line = texts_.line(style.font, style.size, l);
+        placed.push_back(
+            {line.raster ? effectLine(style, l, d) : nullptr, static_cast<float>(line.w), total});
+        if (line.raster && !placed.back().raster) {
+            return false;
+        }
+        total += static_cast<float>(line.h);
+    }
+    float top = box.y;
+    if (style.vAlign == VAlign::middle) {
+        top += (box.h - total) * 0.5f;
+    } else if (style.vAlign == VAlign::bottom) {
+        top += box.h - total;
+    }
+    for (Placed& p : placed) {
+        const float w = p.x;
+        p.x = box.x;
+        if (style.hAlign == HAlign::center) {
+            p.x += (box.w - w) * 0.5f;
+        } else if (style.hAlign == HAlign::right) {
+            p.x += box.w - w;
+        }
+        p.y += top;
+        // Whole-pixel offsets round with the line only on this side of the origin.
+        if (p.raster && (p.x < static_cast<float>(d) || p.y < static_cast<float>(d))) {
+            return false;
+        }
+    }
+    SDL_RenderFlush(sdl_);
+    const SDL_Rect& clip = sprites_.directClip();
+    for (const Placed& p : placed) {
+        if (p.raster) {
+            blendRaster(target, clip, clip.x + static_cast<int>(std::lround(p.x)) - d,
+                        clip.y + static_cast<int>(std::lround(p.y)) - d, *p.raster,
+                        SDL_Color{255, 255, 255, 255});
+        }
+    }
+    return true;
 }
 
 Vec2 SdlPainter::measureText(std::string_view utf8, const TextStyle& style) {

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/direct_blit.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/sdl_handles.hpp"
 
@@ -40,6 +41,12 @@ private:
                                          float width);
     void drawLines(const std::vector<std::string>& lines, const ScreenRect& box,
                    const TextStyle& style, Vec2 offset, Color color);
+    // Shadowed or outlined lines on the direct target, each from one raster holding its
+    // shadow, outline and face: nine blends a line become one. False (nothing drawn) where a
+    // line is not on the direct target or starts left of or above the view.
+    bool drawEffectLines(const std::vector<std::string>& lines, const ScreenRect& box,
+                         const TextStyle& style, int d);
+    const Raster* effectLine(const TextStyle& style, const std::string& line, int d);
 
     SDL_Renderer* sdl_;
     SpriteCache& sprites_;
@@ -48,6 +55,9 @@ private:
     int height_ = 0;
     static constexpr size_t kMaxLayouts = 256;
     std::map<std::tuple<std::string, int, std::string, int>, std::vector<std::string>> layouts_;
+    // Keyed by font, size, line, effect offset, effects and both colours (ARGB).
+    using EffectKey = std::tuple<std::string, int, std::string, int, int, uint32_t, uint32_t>;
+    std::map<EffectKey, Raster> effects_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
 };

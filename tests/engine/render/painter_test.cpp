@@ -287,3 +287,44 @@ TEST_F(PainterTest, FilledImagesKeepTheirTint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outlined and shadowed text is drawn from one raster per line once it is clear of the view's
+// top left corner, and layer by layer at the corner: both give the same picture, one shifted.
+TEST_F(PainterTest, OutlinedTextLooksTheSameDrawnWholeOrLayerByLayer) {
+    engine::TextStyle style;
+    style.size = 20;
+    style.hAlign = engine::HAlign::left;
+    style.vAlign = engine::VAlign::top;
+    style.color = {1.0f, 0.85f, 0.2f, 1.0f};
+    style.outline = true;
+    style.shadow = true;
+    style.effectColor = {0.1f, 0.1f, 0.3f, 0.8f};
+    auto drawAt = [&](float x, float y) {
+        TestLayer layer(0, [&](engine::Painter& p) { p.drawText("Go!", {x, y, 80, 40}, style); });
+        renderer_->addScreenLayer(&layer);
+        engine_->frame();
+        renderer_->removeScreenLayer(&layer);
+        return renderer_->readPixels();
+    };
+    engine::SurfacePtr corner = drawAt(0.0f, 0.0f);    // layer by layer
+    engine::SurfacePtr inside = drawAt(20.0f, 10.0f);  // whole
+    auto px = [](const engine::SurfacePtr& s, int x, int y) {
+        return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    };
+    int inked = 0;
+    for (int y = 0; y + 10 < kH; ++y) {
+        for (int x = 0; x + 20 < kW; ++x) {
+            const Uint8* a = px(corner, x, y);
+            const Uint8* b = px(inside, x + 20, y + 10);
+            for (int c = 0; c < 3; ++c) {
+                ASSERT_NEAR(a[c], b[c], 3) << x << ", " << y;
+            }
+            inked += a[0] > 40 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 50) << "the text was drawn";
+}
+
+}  // namespace

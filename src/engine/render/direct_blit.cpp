@@ -178,6 +178,22 @@ void bilinear(const Taps* t, uint32_t* out, size_t n) {
 }
 #endif
 
+// The target pixels [x0, x1) x [y0, y1) that a stretched copy of `raster` over `dst` covers
+// inside `clip` (edges rounded, so pictures side by side meet); false when there are none or
+// the target cannot be written, else the target is left locked.
+bool lockStretch(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
+                 const SDL_FRect& dst, SDL_Color mod, int& x0, int& y0, int& x1, int& y1) {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || mod.a == 0 ||
+        raster.pixels.empty() || dst.w <= 0.0f || dst.h <= 0.0f) {
+        return false;
+    }
+    x0 = std::max({static_cast<int>(std::lround(dst.x)), clip.x, 0});
+    y0 = std::max({static_cast<int>(std::lround(dst.y)), clip.y, 0});
+    x1 = std::min({static_cast<int>(std::lround(dst.x + dst.w)), clip.x + clip.w, target->w});
+    y1 = std::min({static_cast<int>(std::lround(dst.y + dst.h)), clip.y + clip.h, target->h});
+    return x1 > x0 && y1 > y0 && SDL_LockSurface(target) == 0;
+}
+
 }  // namespace
 
 Raster premultipliedRaster(SDL_Surface* surface) {
@@ -247,15 +263,8 @@ void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const 
 
 void blendScaled(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
                  const SDL_FRect& dst, SDL_Color mod) {
-    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || mod.a == 0 ||
-        raster.pixels.empty() || dst.w <= 0.0f || dst.h <= 0.0f) {
-        return;
-    }
-    int x0 = std::max({static_cast<int>(std::lround(dst.x)), clip.x, 0});
-    int y0 = std::max({static_cast<int>(std::lround(dst.y)), clip.y, 0});
-    int x1 = std::min({static_cast<int>(std::lround(dst.x + dst.w)), clip.x + clip.w, target->w});
-    int y1 = std::min({static_cast<int>(std::lround(dst.y + dst.h)), clip.y + clip.h, target->h});
-    if (x1 <= x0 || y1 <= y0 || SDL_LockSurface(target) != 0) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!lockStretch(target, clip, raster, dst, mod, x0, y0, x1, y1)) {
         return;
     }
     // The source pixel under each target pixel's centre.
@@ -306,15 +315,8 @@ void blendScaled(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster
 
 void blendSmooth(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster,
                  const SDL_FRect& dst, SDL_Color mod) {
-    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888 || mod.a == 0 ||
-        raster.pixels.empty() || dst.w <= 0.0f || dst.h <= 0.0f) {
-        return;
-    }
-    int x0 = std::max({static_cast<int>(std::lround(dst.x)), clip.x, 0});
-    int y0 = std::max({static_cast<int>(std::lround(dst.y)), clip.y, 0});
-    int x1 = std::min({static_cast<int>(std::lround(dst.x + dst.w)), clip.x + clip.w, target->w});
-    int y1 = std::min({static_cast<int>(std::lround(dst.y + dst.h)), clip.y + clip.h, target->h});
-    if (x1 <= x0 || y1 <= y0 || SDL_LockSurface(target) != 0) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!lockStretch(target, clip, raster, dst, mod, x0, y0, x1, y1)) {
         return;
     }
     // The two source pixels around each target pixel's centre, and the second one's weight.

@@ -463,7 +463,77 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
         // other row.
         const size_t count = static_cast<size_t>(last - first);
         taps.assign(count, Taps{});
-        for (int col = first; col < last; ++col) {
+        // The four pixels at (ix, iy) and the weights of the sample between them.
+        auto take = [&](int col, int ix, int iy, uint32_t wx, uint32_t wy) {
+            Taps& t = taps[static_cast<size_t>(col - first)];
+            t.wx = wx;
+            t.wy = wy;
+            if (ix >= 0 && iy >= 0 && ix + 1 < raster.w && iy + 1 < raster.h) {
+                // Inside: the four pixels straight from their rows.
+                const uint32_t* top =
+                    raster.pixels.data() + static_cast<size_t>(iy) * raster.w + ix;
+                const uint32_t* bottom = top + raster.w;
+                t.p = {top[0], top[1], bottom[0], bottom[1]};
+            } else {
+                t.p = {fetch(ix, iy), fetch(ix + 1, iy), fetch(ix, iy + 1), fetch(ix + 1, iy + 1)};
+            }
+        };
+        int col = first;
+#if defined(__SSE2__)
+        // Four columns' sample positions at a time, by the same float operations as sampleAt.
+        {
+            const __m128 half = _mm_set1_ps(0.5f), minusOne = _mm_set1_ps(-1.0f);
+            const __m128 rw = _mm_set1_ps(static_cast<float>(raster.w));
+            const __m128 rh = _mm_set1_ps(static_cast<float>(raster.h));
+            const __m128 cxv = _mm_set1_ps(cx), cv = _mm_set1_ps(c), negS = _mm_set1_ps(-s);
+            const __m128 sVy = _mm_set1_ps(s * vy), cVy = _mm_set1_ps(c * vy);
+            const __m128 px = _mm_set1_ps(pivot.x), py = _mm_set1_ps(pivot.y);
+            const __m128 dw = _mm_set1_ps(dst.w), dh = _mm_set1_ps(dst.h);
+            const __m128 kxv = _mm_set1_ps(kx), kyv = _mm_set1_ps(ky), k256 = _mm_set1_ps(256.0f);
+            auto floorOf = [](__m128 v) {
+                __m128i i = _mm_cvttps_epi32(v);
+                return _mm_add_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(i), v)));
+            };
+            alignas(16) int ixs[4], iys[4], wxs[4], wys[4];
+            for (; col + 4 <= last; col += 4) {
+                const __m128i cols = _mm_add_epi32(_mm_set1_epi32(col), _mm_setr_epi32(0, 1, 2, 3));
+                const __m128 vx = _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(cols), half), cxv);
+                __m128 lx = _mm_add_ps(_mm_add_ps(_mm_mul_ps(cv, vx), sVy), px);
+                __m128 ly = _mm_add_ps(_mm_add_ps(_mm_mul_ps(negS, vx), cVy), py);
+                if (flipX) {
+                    lx = _mm_sub_ps(dw, lx);
+                }
+                if (flipY) {
+                    ly = _mm_sub_ps(dh, ly);
+                }
+                const __m128 sx = _mm_sub_ps(_mm_mul_ps(lx, kxv), half);
+                const __m128 sy = _mm_sub_ps(_mm_mul_ps(ly, kyv), half);
+                const __m128 inside =
+                    _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(sx, minusOne), _mm_cmpgt_ps(sy, minusOne)),
+                               _mm_and_ps(_mm_cmplt_ps(sx, rw), _mm_cmplt_ps(sy, rh)));
+                const int lanes = _mm_movemask_ps(inside);
+                if (lanes == 0) {
+                    continue;  // all four stay clear
+                }
+                const __m128i ix = floorOf(sx), iy = floorOf(sy);
+                _mm_store_si128(reinterpret_cast<__m128i*>(ixs), ix);
+                _mm_store_si128(reinterpret_cast<__m128i*>(iys), iy);
+                _mm_store_si128(
+                    reinterpret_cast<__m128i*>(wxs),
+                    _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(sx, _mm_cvtepi32_ps(ix)), k256)));
+                _mm_store_si128(
+                    reinterpret_cast<__m128i*>(wys),
+                    _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(sy, _mm_cvtepi32_ps(iy)), k256)));
+                for (int k = 0; k < 4; ++k) {
+                    if (lanes & (1 << k)) {
+                        take(col + k, ixs[k], iys[k], static_cast<uint32_t>(wxs[k]),
+                             static_cast<uint32_t>(wys[k]));
+                    }
+                }
+            }
+        }
+#endif
+        for (; col < last; ++col) {
             const SDL_FPoint at = sampleAt(col, vy);
             const float sx = at.x, sy = at.y;
             if (sx <= -1.0f || sy <= -1.0f || sx >= static_cast<float>(raster.w) ||
@@ -474,18 +544,8 @@ void blendRotated(SDL_Surface* target, const SDL_Rect& clip, const Raster& raste
             int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
             ix -= static_cast<float>(ix) > sx ? 1 : 0;
             iy -= static_cast<float>(iy) > sy ? 1 : 0;
-            Taps& t = taps[static_cast<size_t>(col - first)];
-            t.wx = static_cast<uint32_t>((sx - static_cast<float>(ix)) * 256.0f);
-            t.wy = static_cast<uint32_t>((sy - static_cast<float>(iy)) * 256.0f);
-            if (ix >= 0 && iy >= 0 && ix + 1 < raster.w && iy + 1 < raster.h) {
-                // Inside: the four pixels straight from their rows.
-                const uint32_t* top =
-                    raster.pixels.data() + static_cast<size_t>(iy) * raster.w + ix;
-                const uint32_t* bottom = top + raster.w;
-                t.p = {top[0], top[1], bottom[0], bottom[1]};
-            } else {
-                t.p = {fetch(ix, iy), fetch(ix + 1, iy), fetch(ix, iy + 1), fetch(ix + 1, iy + 1)};
-            }
+            take(col, ix, iy, static_cast<uint32_t>((sx - static_cast<float>(ix)) * 256.0f),
+                 static_cast<uint32_t>((sy - static_cast<float>(iy)) * 256.0f));
         }
         samples.resize(count);
         bilinear(taps.data(), samples.data(), count);

@@ -35,6 +35,14 @@ Engine::~Engine() {
     }
     behaviours_.clear();
     objects_.clear();
+    // Modules go in the order they came, each forgotten before it goes: one may still ask for
+    // another while it is torn down.
+    for (auto& m : modules_) {
+        moduleByType_.clear();
+        m.reset();
+    }
+    moduleByType_.clear();
+    modules_.clear();
 }
 
 void Engine::setPrefs(std::unique_ptr<PrefStore> store) {
@@ -47,6 +55,7 @@ void Engine::setReportSection(std::string name, ReportSection section) {
 
 void Engine::addModule(std::unique_ptr<EngineModule> module) {
     modules_.push_back(std::move(module));
+    moduleByType_.clear();  // a type asked for before may be this one now
 }
 
 // ---- objects ----

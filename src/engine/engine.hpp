@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -88,14 +90,23 @@ public:
     const std::map<std::string, ReportSection>& reportSections() const { return reportSections_; }
 
     void addModule(std::unique_ptr<EngineModule> module);
+    // The first module that is an M; null when there is none. Asked many times a frame (input
+    // bindings, sound, the renderer), so the answer is kept per type until a module is added.
     template <class M>
     M* module() const {
+        const std::type_index type(typeid(M));
+        if (auto it = moduleByType_.find(type); it != moduleByType_.end()) {
+            return static_cast<M*>(it->second);
+        }
+        M* found = nullptr;
         for (auto& m : modules_) {
             if (auto* p = dynamic_cast<M*>(m.get())) {
-                return p;
+                found = p;
+                break;
             }
         }
-        return nullptr;
+        moduleByType_.emplace(type, found);
+        return found;
     }
 
     // --- objects ---
@@ -199,6 +210,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Resources> resources_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    mutable std::unordered_map<std::type_index, void*> moduleByType_;
     VirtualButtons input_;
     PointerInput pointer_;
     std::map<std::string, ReportSection> reportSections_;

@@ -2,38 +2,17 @@
 // backdrop (sky, clouds, two ranges of hills), so the backdrop's share of a frame shows.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "app/data_attach.hpp"
-#include "app/engine_setup.hpp"
-#include "engine/engine.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/storage/pref_store.hpp"
-#include "engine/ui/ui_system.hpp"
-#include "game/core/core_state.hpp"
+#include "bench_scene.hpp"
 
 namespace {
 
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
 // Arg 0: the whole frame; 1: the same frame without the backdrop.
 void BM_LevelZeroBackdropFrame(benchmark::State& state) {
-    engine::EngineConfig c;
-    c.assetRoot = RAGDRIVE_ASSET_DIR;
-    engine::Engine e(c);
-    app::setUpEngine(e);
-    app::attachData(e);
-    auto owned = engine::Renderer::createHeadless(e);
-    owned->addScreenLayer(&engine::UiSystem::of(e));
-    e.addModule(std::move(owned));
-    game::startCore(e);
-    e.prefs().setInt("CameraCenimatic_3", 1);
-    e.scenes().switchNow("LV0");
+    std::unique_ptr<engine::Engine> owned = bench::openScene("LV0", true);
+    engine::Engine& e = *owned;
     for (int i = 0; i < 60; ++i) {
         e.frame();  // warm the sprite cache
     }
@@ -55,6 +34,7 @@ BENCHMARK(BM_LevelZeroBackdropFrame)
     ->Iterations(1)
     ->Repetitions(200)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("p99", [](const std::vector<double>& v) { return percentile(v, 0.99); });
+    ->ComputeStatistics("p99",
+                        [](const std::vector<double>& v) { return bench::percentile(v, 0.99); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Engines as the runner makes them, and the golden crash script, for the benchmarks.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/data_attach.hpp"
 #include "app/engine_setup.hpp"
@@ -12,6 +14,12 @@
 #include "game/core/core_state.hpp"
 
 namespace bench {
+
+// The value at fraction p (0..1) of the sorted samples; 0 for none.
+inline double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
 
 // Game types, sound, interface and a headless renderer (drawing only when asked, as in a run
 // with screenshots). A returning player: LV0's first-visit preview would hold the scripted gas.

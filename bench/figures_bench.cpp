@@ -47,13 +47,9 @@ double residentMiB() {
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
 using bench::crashFrame;
 using bench::openScene;
+using bench::percentile;
 
 // The whole LV0 crash run (45 s: drive, crash, flight, rest, finish screen and payout),
 // drawing off: simulated seconds per CPU second, and its CPU over the Box2D steps it holds;

@@ -20,12 +20,12 @@
 #include "engine/engine.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/storage/pref_store.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/core/core_state.hpp"
 #include "game/run/game_manager.hpp"
 #include "game/run/race_finish_splash.hpp"
 #include "support/asset_config.hpp"
+#include "support/headless_renderer.hpp"
 
 namespace {
 
@@ -92,11 +92,7 @@ protected:
         app::setUpEngine(engine_);
         const std::string err = app::attachData(engine_);
         EXPECT_TRUE(err.empty()) << err;
-        auto renderer = engine::Renderer::createHeadless(engine_);
-        renderer_ = renderer.get();
-        engine_.addModule(std::move(renderer));
-        renderer_->addScreenLayer(&engine::UiSystem::of(engine_));
-        renderer_->setDrawing(false);
+        renderer_ = &test_support::addHeadlessRenderer(engine_, false);
         game::startCore(engine_);
         // A returning player: the first-visit preview of LV0 would hold the scripted gas.
         engine_.prefs().setInt("CameraCenimatic_3", 1);
@@ -178,9 +174,9 @@ TEST_F(SceneChainTest, FinishScreenMatchesTheRunAndRestartStartsTheSameVehicleAf
 TEST(SceneChainReport, HeadlessRunReportsTheWholeChain) {
     const fs::path report =
         fs::temp_directory_path() / ("ragdrive_chain_" + std::to_string(::getpid()) + ".json");
-    std::vector<std::string> args = {"ragdrive", "--headless",     "--scene",   "MainGamePlay",
-                                     "--input",  kScript.string(), "--seconds", "60",
-                                     "--report", report.string(),   "--pref",    "CameraCenimatic_3=1"};
+    std::vector<std::string> args = {
+        "ragdrive",  "--headless", "--scene",  "MainGamePlay",  "--input", kScript.string(),
+        "--seconds", "60",         "--report", report.string(), "--pref",  "CameraCenimatic_3=1"};
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());

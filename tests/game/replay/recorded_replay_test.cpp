@@ -19,10 +19,10 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/storage/pref_store.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
 #include "game/run/game_manager.hpp"
 #include "support/asset_config.hpp"
+#include "support/headless_renderer.hpp"
 #include "support/ui_probe.hpp"
 
 namespace {
@@ -40,11 +40,7 @@ public:
         app::setUpEngine(engine_);
         const std::string err = app::attachData(engine_);
         EXPECT_TRUE(err.empty()) << err;
-        auto renderer = engine::Renderer::createHeadless(engine_);
-        renderer->setDrawing(false);
-        engine::Renderer* r = renderer.get();
-        engine_.addModule(std::move(renderer));
-        r->addScreenLayer(&engine::UiSystem::of(engine_));
+        test_support::addHeadlessRenderer(engine_, false);
         game::startCore(engine_);
         engine_.prefs().setInt("CameraCenimatic_3", 1);  // the first-visit fly-over holds the gas
         engine_.scenes().switchNow("LV0");

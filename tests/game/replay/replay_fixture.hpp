@@ -18,10 +18,10 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/storage/pref_store.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "game/core/core_state.hpp"
 #include "game/replay/replay_hub.hpp"
 #include "support/asset_config.hpp"
+#include "support/headless_renderer.hpp"
 #include "support/ui_probe.hpp"
 
 namespace replay_test {
@@ -34,8 +34,8 @@ inline const fs::path kCrash =
 inline const fs::path kMapCrash =
     fs::path(RAGDRIVE_ASSET_DIR).parent_path() / "tests" / "game" / "replay" / "map_crash.json";
 // Gas, a restart on the ramp, then a crash.
-inline const fs::path kRestartCrash = fs::path(RAGDRIVE_ASSET_DIR).parent_path() / "tests" /
-                                      "game" / "replay" / "restart_crash.json";
+inline const fs::path kRestartCrash =
+    fs::path(RAGDRIVE_ASSET_DIR).parent_path() / "tests" / "game" / "replay" / "restart_crash.json";
 inline const fs::path kChain =
     fs::path(RAGDRIVE_ASSET_DIR).parent_path() / "tests" / "scripts" / "chain.json";
 
@@ -64,11 +64,7 @@ public:
         engine_.prefs().setInt("CameraCenimatic_3", 1);  // the first-visit fly-over holds the gas
         const std::string err = app::attachData(engine_);
         EXPECT_TRUE(err.empty()) << err;
-        auto renderer = engine::Renderer::createHeadless(engine_);
-        renderer->setDrawing(false);
-        engine::Renderer* r = renderer.get();
-        engine_.addModule(std::move(renderer));
-        r->addScreenLayer(&engine::UiSystem::of(engine_));
+        test_support::addHeadlessRenderer(engine_, false);
         recorder_.attach(engine_);
         app::attachReplay(engine_, engine_.config().assetRoot, recorder_);
         game::startCore(engine_);

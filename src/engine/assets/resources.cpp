@@ -379,12 +379,7 @@ std::vector<std::shared_ptr<const Asset>> Resources::loadAll(const TypeInfo& typ
     const bool templates = &type == &Prefab::staticType();
     const AssetLoader* loader = templates ? nullptr : loaderFor(type);
     if (loader) {
-        if (!loader->list) {
-            throw DataError(folder, "", type.name + " assets cannot be listed");
-        }
-        std::vector<std::string> paths = loader->list(*this, folder, includeSubfolders);
-        std::sort(paths.begin(), paths.end());
-        for (const std::string& p : paths) {
+        for (const std::string& p : list(type, folder, includeSubfolders)) {
             out.push_back(load(type, p));
         }
         return out;
@@ -418,6 +413,17 @@ std::vector<std::shared_ptr<const Asset>> Resources::loadAll(const TypeInfo& typ
         }
     }
     return out;
+}
+
+std::vector<std::string> Resources::list(const TypeInfo& type, const std::string& folder,
+                                         bool includeSubfolders) const {
+    const AssetLoader* loader = loaderFor(type);
+    if (!loader || !loader->list) {
+        throw DataError(folder, "", type.name + " assets cannot be listed");
+    }
+    std::vector<std::string> paths = loader->list(*this, folder, includeSubfolders);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void Resources::checkLoaderAssets(ErrorSink& errors) {

@@ -77,6 +77,14 @@ public:
     std::vector<std::shared_ptr<const Asset>> loadAll(const TypeInfo& type,
                                                       const std::string& folder,
                                                       bool includeSubfolders = true);
+    // The paths `loadAll` would load for a type with its own loader, sorted; loads nothing.
+    // Throws DataError when the type's assets cannot be listed.
+    template <class T>
+    std::vector<std::string> list(const std::string& folder, bool includeSubfolders = true) const {
+        return list(T::staticType(), folder, includeSubfolders);
+    }
+    std::vector<std::string> list(const TypeInfo& type, const std::string& folder,
+                                  bool includeSubfolders = true) const;
     // Empty when an asset of `type` exists at `path`, else why not. Loads nothing.
     std::string check(const TypeInfo& type, const std::string& path) const;
     bool exists(const TypeInfo& type, const std::string& path) const {

@@ -31,13 +31,44 @@ void EffectsManager::awake() {
         engine::log::error("EffectsManager: no sound player template: " + e.message());
     }
     try {
-        for (auto& clip : resources.loadAll<engine::AudioClip>(kSoundsFolder)) {
-            const std::string name = clip->name();
-            sounds.emplace(name, clip);
-            soundsPlayDelays.emplace(name, kFirstPlayTime);
+        for (const std::string& path : resources.list<engine::AudioClip>(kSoundsFolder)) {
+            const std::string name = path.substr(path.find_last_of('/') + 1);
+            if (sounds.emplace(name, nullptr).second) {
+                clipPaths_.emplace(name, path);
+                soundsPlayDelays.emplace(name, kFirstPlayTime);
+            }
         }
     } catch (const engine::DataError& e) {
         engine::log::error("EffectsManager: sounds unreadable: " + e.message());
+    }
+}
+
+std::shared_ptr<const engine::AudioClip> EffectsManager::clip(std::string_view name) {
+    auto it = sounds.find(name);
+    if (it == sounds.end()) {
+        return nullptr;
+    }
+    if (!it->second) {
+        try {
+            it->second = engine().resources().load<engine::AudioClip>(clipPaths_.at(it->first));
+        } catch (const engine::DataError& e) {
+            engine::log::error("EffectsManager: clip unreadable: " + std::string(e.what()));
+            forget(name);
+            return nullptr;
+        }
+    }
+    return it->second;
+}
+
+void EffectsManager::forget(std::string_view name) {
+    if (auto it = sounds.find(name); it != sounds.end()) {
+        sounds.erase(it);
+    }
+    if (auto it = soundsPlayDelays.find(name); it != soundsPlayDelays.end()) {
+        soundsPlayDelays.erase(it);
+    }
+    if (auto it = clipPaths_.find(name); it != clipPaths_.end()) {
+        clipPaths_.erase(it);
     }
 }
 
@@ -66,34 +97,33 @@ SoundPlayerInstance* EffectsManager::PlaySoundOnce(std::string_view name,
         name != "no-money") {
         return nullptr;
     }
-    auto clip = sounds.find(name);
-    if (!on || clip == sounds.end()) {
+    if (!on || !hasClip(name)) {
         return nullptr;
     }
     const float now = engine().time().time();
-    auto last = soundsPlayDelays.find(name);
-    if (now <= last->second + timeDelay) {
+    if (now <= soundsPlayDelays.find(name)->second + timeDelay) {
         return nullptr;
     }
-    SoundPlayerInstance* player = takePlayer();
+    auto audio = clip(name);
+    SoundPlayerInstance* player = audio ? takePlayer() : nullptr;
     if (!player) {
         return nullptr;
     }
-    player->PlaySoundOnce(clip->second, s);
-    last->second = now;
+    player->PlaySoundOnce(audio, s);
+    soundsPlayDelays.find(name)->second = now;
     return player;
 }
 
 SoundPlayerInstance* EffectsManager::PlaySoundLoop(std::string_view name,
                                                    const SoundPlaySettings& s,
                                                    float /*timeDelay*/) {
-    auto clip = sounds.find(name);
-    if (!soundOn() || clip == sounds.end()) {
+    if (!soundOn()) {
         return nullptr;
     }
-    SoundPlayerInstance* player = takePlayer();
+    auto audio = clip(name);
+    SoundPlayerInstance* player = audio ? takePlayer() : nullptr;
     if (player) {
-        player->PlaySoundLoop(clip->second, s);
+        player->PlaySoundLoop(audio, s);
     }
     return player;
 }

@@ -39,9 +39,14 @@ public:
     std::string GetPlayerRandomImpactSoundName();
 
     bool hasClip(std::string_view name) const { return sounds.contains(name); }
+    // The clip, read from its file the first time it is asked for: reading every clip at once
+    // stalled the frame that first needed the effects (the crash). Null for an unknown clip or
+    // one that cannot be read (logged once, then forgotten, so the others still play).
+    std::shared_ptr<const engine::AudioClip> clip(std::string_view name);
     // Scaled time of the clip's last play (kFirstPlayTime before any), or -1 when unknown.
     float lastPlayed(std::string_view name) const;
 
+    // Every clip of the sounds folder by name; a clip stays null until it is first played.
     std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> sounds;
     std::map<std::string, float, std::less<>> soundsPlayDelays;
     std::shared_ptr<const engine::Prefab> soundInstnacePrefab;
@@ -49,6 +54,9 @@ public:
 
 private:
     bool soundOn();
+    void forget(std::string_view name);
+
+    std::map<std::string, std::string, std::less<>> clipPaths_;
     SoundPlayerInstance* takePlayer();
 };
 

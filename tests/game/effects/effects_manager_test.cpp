@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "game/effects/effects_manager.hpp"
 #include "game/effects/pooled_particle.hpp"
 #include "support/game_engine_test.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -29,11 +32,17 @@ protected:
     }
 };
 
-TEST_F(EffectsManagerTest, LoadsEveryClipOfTheSoundsFolderWithItsFirstPlayTime) {
+TEST_F(EffectsManagerTest, KnowsEveryClipOfTheSoundsFolderAndReadsEachAtItsFirstPlay) {
     EXPECT_TRUE(fx().hasClip("explosion"));
     EXPECT_TRUE(fx().hasClip("scream_0"));
     EXPECT_FLOAT_EQ(fx().lastPlayed("bone-crack"), EffectsManager::kFirstPlayTime);
     EXPECT_FALSE(fx().hasClip("no-money")) << "the file is called no_money";
+    EXPECT_EQ(fx().sounds.at("explosion"), nullptr) << "nothing read before it is needed";
+    seconds(1.6);
+    ASSERT_NE(fx().PlaySoundOnce("explosion"), nullptr);
+    ASSERT_NE(fx().sounds.at("explosion"), nullptr);
+    EXPECT_GT(fx().sounds.at("explosion")->length(), 0.0);
+    EXPECT_EQ(fx().sounds.at("scream_0"), nullptr);
 }
 
 TEST_F(EffectsManagerTest, NothingPlaysInTheFirstSecondAndAClipRestsForItsDelay) {
@@ -74,7 +83,8 @@ TEST_F(EffectsManagerTest, SoundOffUnknownClipsAndTheMenuSceneGiveNothing) {
 
 TEST_F(EffectsManagerTest, APlayerReturnsToThePoolAfterItsClipAtItsPitch) {
     seconds(1.6);
-    const auto clip = fx().sounds.at("scream_0");
+    const auto clip = fx().clip("scream_0");
+    ASSERT_NE(clip, nullptr);
     const float life = SoundPlayerInstance::lifetimeOf(clip->length(), 0.6f);
     EXPECT_NEAR(life, clip->length() / 0.6 + 0.5, 1e-4);
     EXPECT_NEAR(SoundPlayerInstance::lifetimeOf(1.0, 0.0f), 1.0 / 0.01 + 0.5, 1e-3)
@@ -99,6 +109,67 @@ TEST_F(EffectsManagerTest, RandomClipsComeFromTheirTables) {
         const std::string impact = fx().GetPlayerRandomImpactSoundName();
         EXPECT_EQ(impact.rfind("impact_", 0), 0u) << impact;
     }
+}
+
+// The shipped assets with a sounds folder of two good clips and one that cannot be read.
+class BrokenClipTest : public ::testing::Test {
+protected:
+    BrokenClipTest() : engine_(config()) {
+        app::setUpEngine(engine_);
+        game::startCore(engine_);
+        engine_.resources().attach();
+    }
+    engine::EngineConfig config() {
+        namespace fs = std::filesystem;
+        const fs::path shipped = RAGDRIVE_ASSET_DIR;
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() != "Resources") {
+                fs::create_directory_symlink(entry.path(), root_.path() / entry.path().filename());
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(shipped / "Resources")) {
+            if (entry.path().filename() != "Sounds") {
+                fs::create_directories(root_.path() / "Resources");
+                fs::create_symlink(entry.path(),
+                                   root_.path() / "Resources" / entry.path().filename());
+            }
+        }
+        root_.write("Resources/Sounds/broken.wav", "RIFF not really a wave");
+        for (const char* name : {"explosion.wav", "scream_0.wav"}) {
+            fs::create_symlink(shipped / "Resources/Sounds" / name,
+                               root_.path() / "Resources/Sounds" / name);
+        }
+        engine::EngineConfig c;
+        c.assetRoot = root_.path().string();
+        return c;
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0); ++i) {
+            engine_.frame();
+        }
+    }
+    EffectsManager& fx() { return *EffectsManager::instance(engine_); }
+
+    test_support::TempDir root_;
+    engine::Engine engine_;
+};
+
+TEST_F(BrokenClipTest, AClipThatCannotBeReadIsLoggedOnceAndTheOthersStillPlay) {
+    test_support::LogCapture log;
+    ASSERT_TRUE(fx().hasClip("broken"));
+    ASSERT_TRUE(fx().hasClip("explosion"));
+    seconds(1.6);
+    EXPECT_EQ(fx().PlaySoundOnce("broken"), nullptr);
+    EXPECT_FALSE(fx().hasClip("broken")) << "forgotten";
+    EXPECT_EQ(fx().PlaySoundOnce("broken"), nullptr);
+    EXPECT_EQ(fx().PlaySoundLoop("broken"), nullptr);
+    EXPECT_NE(fx().PlaySoundOnce("explosion"), nullptr);
+    EXPECT_NE(fx().PlaySoundLoop("scream_0"), nullptr);
+    int logged = 0;
+    for (const std::string& line : log.lines()) {
+        logged += line.find("broken") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(logged, 1);
 }
 
 // Handed-out effects come back to the simple pool when their particles die, so a level can be

@@ -178,7 +178,7 @@ Check PrefStore::Impl::connect(const std::string& sqlitePath) {
     if (!s.ok()) {
         return pref_schema::failed(s, "cannot switch to WAL");
     }
-    if (mode != "wal" && sqlitePath != kMemory) {
+    if (mode != "wal") {
         log::warn("prefs: " + label + " stays in journal mode '" + mode + "' (WAL unavailable)");
     }
     s = sqlite::exec(db.get(), "PRAGMA synchronous = NORMAL");
@@ -283,13 +283,11 @@ void PrefStore::Impl::disconnect(bool leaveFileAsIs) {
     cache.clear();
 }
 
+// Reads come from the cache, so a store without a file needs no database behind it: an
+// in-memory SQLite would only cost every write a statement (the run writes its distance and
+// score each frame of a flight).
 void PrefStore::Impl::useMemory() {
     disconnect(true);
-    if (Check c = connect(kMemory); !c.ok()) {
-        // Values still live in the cache for the run.
-        log::error("prefs: cannot create an in-memory store: " + c.reason);
-        disconnect(false);
-    }
 }
 
 template <typename T, typename In>

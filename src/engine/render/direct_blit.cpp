@@ -172,9 +172,55 @@ void bilinear(const Taps* t, uint32_t* out, size_t n) {
     }
     bilinearScalar(t + i, out + i, n - i);
 }
+
+// Stretched pictures: a row between two resampled rows, and a source row resampled across
+// (`at` and `weight` per target column), four pixels at a time.
+void lerpRows(const uint32_t* a, const uint32_t* b, uint32_t w, uint32_t* out, size_t n) {
+    size_t i = 0;
+    const __m128i wv = _mm_set1_epi32(static_cast<int>(w));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lerp4(x, y, wv));
+    }
+    for (; i < n; ++i) {
+        out[i] = lerp(a[i], b[i], w);
+    }
+}
+
+void lerpAcross(const uint32_t* s, int last, const int* at, const uint32_t* weight, uint32_t* out,
+                size_t n) {
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        auto pick = [&](int step) {
+            return _mm_setr_epi32(static_cast<int>(s[std::min(at[i] + step, last)]),
+                                  static_cast<int>(s[std::min(at[i + 1] + step, last)]),
+                                  static_cast<int>(s[std::min(at[i + 2] + step, last)]),
+                                  static_cast<int>(s[std::min(at[i + 3] + step, last)]));
+        };
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lerp4(pick(0), pick(1), w));
+    }
+    for (; i < n; ++i) {
+        out[i] = lerp(s[at[i]], s[std::min(at[i] + 1, last)], weight[i]);
+    }
+}
 #else
 void bilinear(const Taps* t, uint32_t* out, size_t n) {
     bilinearScalar(t, out, n);
+}
+
+void lerpRows(const uint32_t* a, const uint32_t* b, uint32_t w, uint32_t* out, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        out[i] = lerp(a[i], b[i], w);
+    }
+}
+
+void lerpAcross(const uint32_t* s, int last, const int* at, const uint32_t* weight, uint32_t* out,
+                size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        out[i] = lerp(s[at[i]], s[std::min(at[i] + 1, last)], weight[i]);
+    }
 }
 #endif
 
@@ -332,18 +378,17 @@ void blendSmooth(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster
     const float kx = static_cast<float>(raster.w) / dst.w;
     const float ky = static_cast<float>(raster.h) / dst.h;
     const size_t n = static_cast<size_t>(x1 - x0);
-    std::vector<Tap> columns(n);
+    std::vector<int> columns(n);
+    std::vector<uint32_t> weights(n);
     for (size_t i = 0; i < n; ++i) {
-        columns[i] =
+        const Tap t =
             tap(static_cast<float>(x0) + static_cast<float>(i) + 0.5f - dst.x, kx, raster.w);
+        columns[i] = t.at;
+        weights[i] = t.weight;
     }
-    const int last = raster.w - 1;
     auto across = [&](int sy, std::vector<uint32_t>& out) {
-        const uint32_t* s = raster.pixels.data() + static_cast<size_t>(sy) * raster.w;
-        for (size_t i = 0; i < n; ++i) {
-            const Tap& t = columns[i];
-            out[i] = lerp(s[t.at], s[std::min(t.at + 1, last)], t.weight);
-        }
+        lerpAcross(raster.pixels.data() + static_cast<size_t>(sy) * raster.w, raster.w - 1,
+                   columns.data(), weights.data(), out.data(), n);
     };
     // Source rows resampled across, kept while the next target row reads them again.
     std::vector<uint32_t> upper(n), lower(n), row(n);
@@ -364,9 +409,7 @@ void blendSmooth(SDL_Surface* target, const SDL_Rect& clip, const Raster& raster
             across(below, lower);
             lowerAt = below;
         }
-        for (size_t i = 0; i < n; ++i) {
-            row[i] = lerp(upper[i], lower[i], t.weight);
-        }
+        lerpRows(upper.data(), lower.data(), t.weight, row.data(), n);
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                               static_cast<ptrdiff_t>(y) * target->pitch);
         blendRow(d + x0, row.data(), static_cast<int>(n), plain, mod);

@@ -399,6 +399,38 @@ namespace {
 // A picture without its exact raster yet is stretched bilinearly from the larger one: two
 // tiles side by side cover their rects edge to edge (no seam of background between them), and
 // a one-colour picture stays that colour to its edges.
+// Stretched pictures resample several pixels at a time; each must come out as when its
+// column is drawn alone.
+TEST(BlendSmooth, EveryPixelAsIfSampledAlone) {
+    std::srand(5);
+    engine::SurfacePtr straight = argbSurface(13, 9, 0);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 13; ++x) {
+            static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] =
+                static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16);
+        }
+    }
+    engine::Raster raster = engine::premultipliedRaster(straight.get());
+    const SDL_FRect dsts[] = {{3.4f, 2.2f, 41.3f, 27.6f}, {-5.0f, 1.0f, 9.7f, 30.2f}};
+    const SDL_Color mods[] = {{255, 255, 255, 255}, {180, 255, 90, 140}};
+    for (const SDL_FRect& dst : dsts) {
+        for (const SDL_Color& mod : mods) {
+            engine::SurfacePtr together = argbSurface(50, 35, 0xff203040);
+            engine::SurfacePtr alone = argbSurface(50, 35, 0xff203040);
+            engine::blendSmooth(together.get(), SDL_Rect{0, 0, 50, 35}, raster, dst, mod);
+            for (int x = 0; x < 50; ++x) {
+                engine::blendSmooth(alone.get(), SDL_Rect{x, 0, 1, 35}, raster, dst, mod);
+            }
+            for (int y = 0; y < 35; ++y) {
+                for (int x = 0; x < 50; ++x) {
+                    ASSERT_EQ(at(together.get(), x, y), at(alone.get(), x, y))
+                        << x << ", " << y << " over " << dst.w << " x " << dst.h;
+                }
+            }
+        }
+    }
+}
+
 TEST(BlendSmooth, TilesMeetWithoutASeam) {
     engine::SurfacePtr straight = argbSurface(16, 16, 0xff804020);
     engine::Raster raster = engine::premultipliedRaster(straight.get());

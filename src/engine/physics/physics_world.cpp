@@ -797,21 +797,44 @@ private:
 // Box2D pairs bodies only when one is dynamic, so triggers on kinematic bodies and those they
 // meet on static ones are found here.
 void PhysicsWorld::overlapPass() {
+    constexpr float kOverlapSlack = 1e-4f;
     tracker_->beginOverlapPass();
-    bool anyKinematic = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* rb) {
-        return rb->body_->GetType() == b2_kinematicBody;
-    });
-    if (!anyKinematic) {
+    // A trigger on a static body meets only kinematic ones: the boxes of those (few) rule out
+    // most static triggers before a tree query.
+    kinematicBoxes_.clear();
+    for (const Rigidbody2D* rb : bodies_) {
+        if (rb->body_->GetType() != b2_kinematicBody) {
+            continue;
+        }
+        for (const b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                b2AABB& box = kinematicBoxes_.emplace_back();
+                f->GetShape()->ComputeAABB(&box, rb->body_->GetTransform(), i);
+                // Shapes closer than Box2D's overlap tolerance count as touching.
+                box.lowerBound -= b2Vec2(kOverlapSlack, kOverlapSlack);
+                box.upperBound += b2Vec2(kOverlapSlack, kOverlapSlack);
+            }
+        }
+    }
+    if (kinematicBoxes_.empty()) {
         return;
     }
+    auto nearKinematic = [&](const b2AABB& box) {
+        return std::any_of(kinematicBoxes_.begin(), kinematicBoxes_.end(),
+                           [&](const b2AABB& k) { return b2TestOverlap(box, k); });
+    };
     for (Collider2D* c : colliders_) {
         if (!c->isTrigger_ || c->fixtures_.empty() || c->body_->GetType() == b2_dynamicBody) {
             continue;
         }
+        const bool isStatic = c->body_->GetType() == b2_staticBody;
         for (b2Fixture* f : c->fixtures_) {
             for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 b2AABB box;
                 f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
+                if (isStatic && !nearKinematic(box)) {
+                    continue;
+                }
                 TriggerOverlapQuery query(*c, *f, i, layers_, *tracker_);
                 world_->QueryAABB(&query, box);
             }

@@ -15,6 +15,7 @@
 class b2Body;
 class b2Fixture;
 class b2World;
+struct b2AABB;
 
 namespace engine {
 
@@ -181,6 +182,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<Effector2D*> effectors_;
+    std::vector<b2AABB> kinematicBoxes_;  // the overlap pass's, kept to spare an allocation
     std::vector<Collider2D*> pendingColliders_;
     std::vector<Joint2D*> pendingJoints_;
     // Exits of colliders that left the world between steps, delivered with the next step.

@@ -19,6 +19,19 @@ engine::SurfacePtr argbSurface(int w, int h, Uint32 fill) {
     return s;
 }
 
+// Every pixel a different colour and alpha: a sample taken from the wrong place shows.
+engine::Raster noiseRaster(int w, int h, unsigned seed) {
+    std::srand(seed);
+    engine::SurfacePtr straight = argbSurface(w, h, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] =
+                static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16);
+        }
+    }
+    return engine::premultipliedRaster(straight.get());
+}
+
 Uint32 at(SDL_Surface* s, int x, int y) {
     return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
 }
@@ -396,21 +409,10 @@ TEST(BlendScaled, OneColourRowsComeOutAsSampled) {
 
 namespace {
 
-// A picture without its exact raster yet is stretched bilinearly from the larger one: two
-// tiles side by side cover their rects edge to edge (no seam of background between them), and
-// a one-colour picture stays that colour to its edges.
 // Stretched pictures resample several pixels at a time; each must come out as when its
 // column is drawn alone.
 TEST(BlendSmooth, EveryPixelAsIfSampledAlone) {
-    std::srand(5);
-    engine::SurfacePtr straight = argbSurface(13, 9, 0);
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 13; ++x) {
-            static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] =
-                static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16);
-        }
-    }
-    engine::Raster raster = engine::premultipliedRaster(straight.get());
+    const engine::Raster raster = noiseRaster(13, 9, 5);
     const SDL_FRect dsts[] = {{3.4f, 2.2f, 41.3f, 27.6f}, {-5.0f, 1.0f, 9.7f, 30.2f}};
     const SDL_Color mods[] = {{255, 255, 255, 255}, {180, 255, 90, 140}};
     for (const SDL_FRect& dst : dsts) {
@@ -431,6 +433,9 @@ TEST(BlendSmooth, EveryPixelAsIfSampledAlone) {
     }
 }
 
+// A picture without its exact raster yet is stretched bilinearly from the larger one: two
+// tiles side by side cover their rects edge to edge (no seam of background between them), and
+// a one-colour picture stays that colour to its edges.
 TEST(BlendSmooth, TilesMeetWithoutASeam) {
     engine::SurfacePtr straight = argbSurface(16, 16, 0xff804020);
     engine::Raster raster = engine::premultipliedRaster(straight.get());
@@ -457,15 +462,7 @@ namespace {
 // Turned pictures sample several pixels at a time; each must come out as when its column is
 // drawn alone (a clip one pixel wide), whatever its neighbours' weights.
 TEST(BlendRotatedRows, EveryPixelAsIfSampledAlone) {
-    std::srand(11);
-    engine::SurfacePtr straight = argbSurface(24, 16, 0);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 24; ++x) {
-            static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] =
-                static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16);
-        }
-    }
-    engine::Raster raster = engine::premultipliedRaster(straight.get());
+    const engine::Raster raster = noiseRaster(24, 16, 11);
     struct Case {
         float degrees;
         bool flipX, flipY;

@@ -34,6 +34,12 @@ Json readChecked(const fs::path& root, const std::string& file) {
     return doc;
 }
 
+const Json& checkedFormat(const Json& doc, const std::string& file) {
+    ErrorSink errors;
+    checkFormat(doc, file, errors);
+    return doc;
+}
+
 // The document's data type name, when it has a readable one.
 std::string declaredType(const Json& doc) {
     auto it = doc.find("type");
@@ -275,10 +281,9 @@ std::shared_ptr<const Asset> Resources::loadData(const TypeInfo& expected, const
         }
         return it->second;
     }
-    Json read;
+    ParseScope scope(*this);
     if (!doc) {
-        read = readChecked(root_, file);
-        doc = &read;
+        doc = &checkedFormat(parsed(file), file);
     }
     if (isTemplateDoc(*doc)) {
         throw DataError(file, "", "expected a " + expected.name + " data asset, found a template");
@@ -316,10 +321,9 @@ std::shared_ptr<const Asset> Resources::loadPrefab(const std::string& path, cons
     if (loading_.count(key)) {
         throw DataError(file, "", "template " + path + " contains itself");
     }
-    Json read;
+    ParseScope scope(*this);
     if (!doc) {
-        read = readChecked(root_, file);
-        doc = &read;
+        doc = &checkedFormat(parsed(file), file);
     }
     if (!isTemplateDoc(*doc)) {
         throw DataError(file, "",
@@ -341,7 +345,21 @@ std::shared_ptr<const Asset> Resources::loadPrefab(const std::string& path, cons
     return prefab;
 }
 
+Resources::ParseScope::~ParseScope() {
+    if (--r_.parseScopes_ == 0) {
+        r_.parsed_.clear();
+    }
+}
+
+const Json& Resources::parsed(const std::string& file) const {
+    if (auto it = parsed_.find(file); it != parsed_.end()) {
+        return it->second;
+    }
+    return parsed_.emplace(file, readJsonFile(root_, file)).first->second;
+}
+
 std::shared_ptr<const Asset> Resources::load(const TypeInfo& type, const std::string& path) {
+    ParseScope scope(*this);
     if (&type == &Prefab::staticType()) {
         return loadPrefab(path, nullptr);
     }
@@ -375,6 +393,7 @@ std::shared_ptr<const Asset> Resources::load(const TypeInfo& type, const std::st
 std::vector<std::shared_ptr<const Asset>> Resources::loadAll(const TypeInfo& type,
                                                              const std::string& folder,
                                                              bool includeSubfolders) {
+    ParseScope scope(*this);
     std::vector<std::shared_ptr<const Asset>> out;
     const bool templates = &type == &Prefab::staticType();
     const AssetLoader* loader = templates ? nullptr : loaderFor(type);
@@ -392,7 +411,7 @@ std::vector<std::shared_ptr<const Asset>> Resources::loadAll(const TypeInfo& typ
             continue;
         }
         const std::string file = kResources + path + ".json";
-        Json doc = readChecked(root_, file);
+        const Json& doc = checkedFormat(parsed(file), file);
         if (isTemplateDoc(doc)) {
             if (templates) {
                 out.push_back(loadPrefab(path, &doc));
@@ -472,16 +491,20 @@ std::string Resources::check(const TypeInfo& type, const std::string& path) cons
         return {};
     }
     const std::string file = kResources + path + ".json";
-    std::error_code ec;
-    if (!fs::is_regular_file(root_ / file, ec)) {
-        return "no " + type.name + " '" + path + "' (" + file + " does not exist)";
+    ParseScope scope(*this);
+    if (!parsed_.contains(file)) {
+        std::error_code ec;
+        if (!fs::is_regular_file(root_ / file, ec)) {
+            return "no " + type.name + " '" + path + "' (" + file + " does not exist)";
+        }
     }
-    Json doc;
+    const Json* found = nullptr;
     try {
-        doc = readJsonFile(root_, file);
+        found = &parsed(file);
     } catch (const DataError&) {
         return {};  // the file exists; its own errors are its own
     }
+    const Json& doc = *found;
     if (templates != isTemplateDoc(doc)) {
         return file + (templates ? " is not a template" : " is a template, not a " + type.name);
     }
@@ -579,6 +602,7 @@ void Resources::buildScene(const std::string& name) {
         throw DataError(file, "", "bad scene name: " + error);
     }
     Json doc = readChecked(root_, file);
+    ParseScope scope(*this);
     ErrorSink errors;
     TreeSource source = treeSource(true);
     ObjectTree tree = parseObjectTree(doc, file, source, errors);
@@ -593,6 +617,7 @@ void Resources::buildScene(const std::string& name) {
 
 std::string ResourceLinks::find(const std::string& path, const AssetKind& kind,
                                 std::shared_ptr<const Asset>& out) {
+    Resources::ParseScope scope(resources_);
     std::string error = resources_.check(*kind.type, path);
     if (error.empty() && load_) {
         out = resources_.load(*kind.type, path);

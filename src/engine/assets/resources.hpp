@@ -132,6 +132,23 @@ public:
 
 private:
     using CacheKey = std::pair<const TypeInfo*, std::string>;  // loader type (null: data)
+    friend class ResourceLinks;
+
+    // Files read once per outer call: a cold scene build checks every asset it names before
+    // loading it, and the load checks the asset's own references first, so without this each
+    // file was parsed up to three times. Documents are dropped when the outer call returns.
+    class ParseScope {
+    public:
+        explicit ParseScope(const Resources& r) : r_(r) { ++r_.parseScopes_; }
+        ~ParseScope();
+        ParseScope(const ParseScope&) = delete;
+        ParseScope& operator=(const ParseScope&) = delete;
+
+    private:
+        const Resources& r_;
+    };
+    // The parsed file, shared within the current scope; throws DataError as readJsonFile.
+    const Json& parsed(const std::string& file) const;
 
     const AssetLoader* loaderFor(const TypeInfo& type) const;
     std::shared_ptr<const Asset> loadData(const TypeInfo& expected, const std::string& path,
@@ -147,6 +164,8 @@ private:
         dataTypes_;
     std::map<CacheKey, std::shared_ptr<Asset>> cache_;
     std::set<CacheKey> loading_;  // templates being read, to catch one that contains itself
+    mutable std::map<std::string, Json> parsed_;
+    mutable int parseScopes_ = 0;
 };
 
 // Asset paths in data resolve through Resources: loading (each reference is loaded) or checking

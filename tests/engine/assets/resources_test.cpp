@@ -25,6 +25,22 @@ TEST_F(ResourcesTest, OnePathLoadsToOneSharedAsset) {
     EXPECT_EQ(a->next->label, "b");
 }
 
+// Files are read once within a load, not kept past it: a forgotten asset is read from its
+// file as it is now, whether it changed or was broken before.
+TEST_F(ResourcesTest, AFileIsReadAgainByTheNextLoad) {
+    write("Resources/A.json", R"({"format": 1, "type": "TestData", "fields": {"power": 1}})");
+    EXPECT_EQ(resources().load<TestData>("A")->power, 1);
+    resources().clearCache();
+    write("Resources/A.json", R"({"format": 1, "type": "TestData", "fields": {"power": 2}})");
+    EXPECT_EQ(resources().load<TestData>("A")->power, 2);
+
+    write("Resources/B.json", R"({"format": 1, "type": "TestData", "fields": {"next": "C"}})");
+    write("Resources/C.json", R"({"format": 1, "type": "TestData", "fields": {"power": )");
+    EXPECT_THROW(resources().load<TestData>("B"), DataError);
+    write("Resources/C.json", R"({"format": 1, "type": "TestData", "fields": {"power": 5}})");
+    EXPECT_EQ(resources().load<TestData>("B")->next->power, 5);
+}
+
 TEST_F(ResourcesTest, AssetsMayReferToEachOtherInACircle) {
     write("Resources/A.json", R"({"format": 1, "type": "TestData", "fields": {"next": "B"}})");
     write("Resources/B.json", R"({"format": 1, "type": "TestData", "fields": {"next": "A"}})");

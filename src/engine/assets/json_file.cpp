@@ -12,9 +12,15 @@ namespace {
 // Follows the parser to name a repeated key by its pointer: the library keeps the last value
 // silently, and a key written twice is as much a typo as an unknown one. It also bounds the
 // nesting, which every later reader walks recursively, and says where a parse error happened.
+// Keys are only counted (an object with fewer members than keys held a repeat); the text is
+// then parsed again with every key remembered to name the repeat, which costs a set insert
+// per key and so is kept for files that have one.
 class ParseTracker {
 public:
-    explicit ParseTracker(const std::string& file) : file_(file) {}
+    struct RepeatSeen {};
+
+    ParseTracker(const std::string& file, bool nameRepeats)
+        : file_(file), nameRepeats_(nameRepeats) {}
 
     bool operator()(int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
@@ -25,14 +31,21 @@ public:
                 enter(false);
                 break;
             case Json::parse_event_t::object_end:
+                if (!nameRepeats_ && frames_.back().keyCount != parsed.size()) {
+                    throw RepeatSeen{};
+                }
+                frames_.pop_back();
+                valueDone();
+                break;
             case Json::parse_event_t::array_end:
                 frames_.pop_back();
                 valueDone();
                 break;
             case Json::parse_event_t::key: {
                 Frame& top = frames_.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second) {
+                top.key = parsed.get_ref<const std::string&>();
+                ++top.keyCount;
+                if (nameRepeats_ && !top.keys.insert(top.key).second) {
                     throw DataError(file_, pointer(), "key '" + top.key + "' appears twice");
                 }
                 break;
@@ -66,6 +79,7 @@ private:
         bool object;
         std::string key;
         size_t index = 0;
+        size_t keyCount = 0;
         std::set<std::string> keys;
     };
 
@@ -76,13 +90,12 @@ private:
     }
 
     const std::string& file_;
+    bool nameRepeats_;
     std::vector<Frame> frames_;
 };
 
-}  // namespace
-
-Json parseJson(std::string_view text, const std::string& file) {
-    ParseTracker tracker(file);
+Json parseWith(std::string_view text, const std::string& file, bool nameRepeats) {
+    ParseTracker tracker(file, nameRepeats);
     try {
         return Json::parse(text.begin(), text.end(),
                            [&tracker](int depth, Json::parse_event_t event, Json& parsed) {
@@ -95,6 +108,18 @@ Json parseJson(std::string_view text, const std::string& file) {
         // A number too large for a double, for one: the tracker knows where the parser was.
         throw DataError(file, tracker.pointer(), withoutLibraryPrefix(e.what()));
     }
+}
+
+}  // namespace
+
+Json parseJson(std::string_view text, const std::string& file) {
+    try {
+        return parseWith(text, file, false);
+    } catch (const ParseTracker::RepeatSeen&) {
+    } catch (const DataError&) {
+        // Reported as before: a repeated key ahead of the error is the first problem.
+    }
+    return parseWith(text, file, true);
 }
 
 std::string withoutLibraryPrefix(std::string what) {

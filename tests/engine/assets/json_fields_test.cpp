@@ -342,6 +342,13 @@ TEST(JsonFile, AKeyWrittenTwiceIsAnError) {
     EXPECT_STREQ(e.what(),
                  "Resources/Twice.json: /objects/1/components/0/fields/value: key 'value' "
                  "appears twice");
+    // The first problem is named, a repeat before a syntax error too.
+    try {
+        engine::parseJson(R"({"a": {"b": 1, "b": 2, "c": }})", "F.json");
+        FAIL() << "parsed";
+    } catch (const DataError& error) {
+        EXPECT_STREQ(error.what(), "F.json: /a/b: key 'b' appears twice");
+    }
     // The same key in sibling objects is fine.
     EXPECT_NO_THROW(engine::parseJson(R"([{"a": 1}, {"a": 2, "b": {"a": 3}}])", "F.json"));
 }

@@ -277,7 +277,28 @@ Raster premultipliedRaster(SDL_Surface* surface) {
         out.uniformRows[static_cast<size_t>(y)] =
             std::all_of(row, row + out.w, [&](uint32_t p) { return p == row[0]; }) ? 1 : 0;
     }
+    measureRowSpans(out);
     return out;
+}
+
+void measureRowSpans(Raster& raster) {
+    raster.rowSpans.assign(static_cast<size_t>(raster.h), {0, 0});
+    if (raster.pixels.size() != static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h)) {
+        raster.rowSpans.clear();
+        return;
+    }
+    // Premultiplied: a clear pixel is all zero.
+    for (int y = 0; y < raster.h; ++y) {
+        const uint32_t* row = raster.pixels.data() + static_cast<size_t>(y) * raster.w;
+        int first = 0, end = raster.w;
+        while (first < end && row[first] == 0) {
+            ++first;
+        }
+        while (end > first && row[end - 1] == 0) {
+            --end;
+        }
+        raster.rowSpans[static_cast<size_t>(y)] = {first, end};
+    }
 }
 
 void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const Raster& raster,
@@ -293,16 +314,26 @@ void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const 
         return;
     }
     bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const bool spans = raster.rowSpans.size() == static_cast<size_t>(raster.h);
     for (int row = y0; row < y1; ++row) {
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
                                               static_cast<ptrdiff_t>(row) * target->pitch);
         const uint32_t* s =
             raster.pixels.data() + static_cast<size_t>(row - y) * static_cast<size_t>(raster.w);
+        int from = x0, to = x1;
+        if (spans) {
+            const auto [first, end] = raster.rowSpans[static_cast<size_t>(row - y)];
+            from = std::max(from, x + first);
+            to = std::min(to, x + end);
+            if (to <= from) {
+                continue;
+            }
+        }
         if (plain && raster.opaque) {
-            std::copy(s + (x0 - x), s + (x1 - x), d + x0);
+            std::copy(s + (from - x), s + (to - x), d + from);
             continue;
         }
-        blendRow(d + x0, s + (x0 - x), x1 - x0, plain, mod);
+        blendRow(d + from, s + (from - x), to - from, plain, mod);
     }
     SDL_UnlockSurface(target);
 }

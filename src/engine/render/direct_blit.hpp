@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sdl_handles.hpp"
@@ -16,7 +17,13 @@ struct Raster {
     // Per row, whether all its pixels are one colour (a vertical gradient, a band): a stretched
     // copy fills such a row instead of sampling it. Empty when not worked out.
     std::vector<uint8_t> uniformRows;
+    // Per row, the columns [first, second) outside which every pixel is clear: a picture's
+    // empty margins (the sky above a hill line) are skipped unread. Empty when not worked out.
+    std::vector<std::pair<int, int>> rowSpans;
 };
+
+// Works out `raster.rowSpans` from its pixels.
+void measureRowSpans(Raster& raster);
 
 // `surface` (any format) as a premultiplied raster; empty when it cannot be read.
 Raster premultipliedRaster(SDL_Surface* surface);

@@ -387,6 +387,7 @@ const Raster* SdlPainter::effectLine(const TextStyle& style, const std::string& 
         const uint32_t* row = px + static_cast<size_t>(y) * (canvas->pitch / 4);
         out.pixels.insert(out.pixels.end(), row, row + out.w);
     }
+    measureRowSpans(out);
     return &(effects_[key] = std::move(out));
 }
 

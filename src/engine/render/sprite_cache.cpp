@@ -32,7 +32,8 @@ void fitRaster(Raster& r, int w, int h) {
         const uint32_t* from = r.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(r.w);
         std::copy(from, from + std::min(w, r.w), out.data() + static_cast<size_t>(y) * w);
     }
-    r = Raster{w, h, std::move(out), false, {}};
+    r = Raster{w, h, std::move(out), false, {}, {}};
+    measureRowSpans(r);
 }
 
 // The picture inside a raster of `sprite` (the rasteriser keeps the aspect and draws from the

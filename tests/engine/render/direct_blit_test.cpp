@@ -301,7 +301,7 @@ TEST(BlendRasterRows, EveryPixelAsIfBlendedAlone) {
         engine::blendRaster(together.get(), clip, 2, 1, raster, mod);
         for (int y = 0; y < raster.h; ++y) {
             for (int x = 0; x < raster.w; ++x) {
-                engine::Raster one{1, 1, {raster.pixels[y * raster.w + x]}, false, {}};
+                engine::Raster one{1, 1, {raster.pixels[y * raster.w + x]}, false, {}, {}};
                 engine::blendRaster(alone.get(), clip, 2 + x, 1 + y, one, mod);
             }
         }
@@ -324,7 +324,7 @@ namespace {
 // outside the clip is touched.
 TEST(BlendScaled, StretchesEachPartToItsPlaceInsideTheClip) {
     const Uint32 red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, clear = 0x00000000;
-    engine::Raster raster{2, 2, {red, green, blue, clear}, false, {}};
+    engine::Raster raster{2, 2, {red, green, blue, clear}, false, {}, {}};
     const Uint32 background = 0xff405060;
     engine::SurfacePtr target = argbSurface(30, 30, background);
     SDL_Rect clip{0, 0, 25, 30};
@@ -458,6 +458,43 @@ TEST(BlendSmooth, TilesMeetWithoutASeam) {
 }  // namespace
 
 namespace {
+
+// A picture's clear margins are skipped unread: each row drawn within its span comes out as
+// the whole row blended, for rows clear at either end, clear throughout or not at all.
+TEST(BlendRasterSpans, SkippingClearMarginsChangesNoPixel) {
+    engine::SurfacePtr straight = argbSurface(20, 6, 0);
+    const std::pair<int, int> drawn[] = {{3, 17}, {0, 20}, {0, 0}, {19, 20}, {0, 1}, {8, 9}};
+    std::srand(3);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = drawn[y].first; x < drawn[y].second; ++x) {
+            static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] =
+                (static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16)) |
+                0x01000000u;
+        }
+    }
+    const engine::Raster spanned = engine::premultipliedRaster(straight.get());
+    ASSERT_EQ(spanned.rowSpans.size(), 6u);
+    for (int y = 0; y < 6; ++y) {
+        if (drawn[y].first < drawn[y].second) {
+            EXPECT_EQ(spanned.rowSpans[y], drawn[y]) << y;
+        } else {
+            EXPECT_GE(spanned.rowSpans[y].first, spanned.rowSpans[y].second) << y;
+        }
+    }
+    engine::Raster whole = spanned;
+    whole.rowSpans.clear();
+    for (const SDL_Color mod : {SDL_Color{255, 255, 255, 255}, SDL_Color{90, 200, 255, 120}}) {
+        engine::SurfacePtr a = argbSurface(30, 10, 0xff305070);
+        engine::SurfacePtr b = argbSurface(30, 10, 0xff305070);
+        engine::blendRaster(a.get(), SDL_Rect{0, 0, 30, 10}, 4, 2, spanned, mod);
+        engine::blendRaster(b.get(), SDL_Rect{0, 0, 30, 10}, 4, 2, whole, mod);
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                ASSERT_EQ(at(a.get(), x, y), at(b.get(), x, y)) << x << ", " << y;
+            }
+        }
+    }
+}
 
 // Turned pictures sample several pixels at a time; each must come out as when its column is
 // drawn alone (a clip one pixel wide), whatever its neighbours' weights.

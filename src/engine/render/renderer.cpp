@@ -175,12 +175,20 @@ void Renderer::render() {
         }
         return;
     }
+    Camera* cam = mainCamera();
+    // The bars around a letterboxed view are black; a camera's background covers the rest, so
+    // a view that fills the output (headless, or a window of the game's aspect) skips a clear.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r, &outW, &outH);
+    const bool fillsOutput =
+        viewport_.x == 0 && viewport_.y == 0 && viewport_.w == outW && viewport_.h == outH;
     SDL_RenderSetViewport(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    if (!cam || !fillsOutput) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     SDL_RenderSetViewport(r, &viewport_);
 
-    Camera* cam = mainCamera();
     float w = static_cast<float>(viewport_.w);
     float h = static_cast<float>(viewport_.h);
     if (cam) {

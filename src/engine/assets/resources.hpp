@@ -135,8 +135,8 @@ private:
     friend class ResourceLinks;
 
     // Files read once per outer call: a cold scene build checks every asset it names before
-    // loading it, and the load checks the asset's own references first, so without this each
-    // file was parsed up to three times. Documents are dropped when the outer call returns.
+    // loading it, and a load checks the asset's own references first, so each file would
+    // otherwise be parsed up to three times. Documents are dropped when the outer call returns.
     class ParseScope {
     public:
         explicit ParseScope(const Resources& r) : r_(r) { ++r_.parseScopes_; }

@@ -60,7 +60,8 @@ std::shared_ptr<const engine::AudioClip> EffectsManager::clip(std::string_view n
     return it->second;
 }
 
-void EffectsManager::forget(std::string_view name) {
+void EffectsManager::forget(std::string_view view) {
+    const std::string name(view);  // the view may be one of the keys erased below
     if (auto it = sounds.find(name); it != sounds.end()) {
         sounds.erase(it);
     }

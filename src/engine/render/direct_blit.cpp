@@ -87,7 +87,6 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, bool plain, SDL_Color mod) 
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         __m128i lo = _mm_unpacklo_epi8(src, zero);
         __m128i hi = _mm_unpackhi_epi8(src, zero);
         if (!plain) {
@@ -105,6 +104,8 @@ void blendRow(uint32_t* d, const uint32_t* s, int n, bool plain, SDL_Color mod) 
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alphaBits), zero)) == 0xffff) {
             continue;
         }
+        // Only now the destination: opaque and clear blocks never read it.
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         // 255 - alpha in both 16-bit halves of each pixel's 32 bits, then per channel.
         __m128i inv = _mm_sub_epi32(m255, _mm_srli_epi32(src, 24));
         inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));

@@ -116,29 +116,25 @@ private:
     bool collides_[32][32] = {};
 };
 
-// Engine frames against a bare Box2D world in the same state. The two run one after the
-// other (the game's singletons belong to one engine at a time): the second engine reaches the
-// same state, then its world is cut loose from the engine (no contact listener, a table
-// filter) and stepped alone over the same simulated time.
-void engineOverBox2d(benchmark::State& state, const std::string& scene, int warmFrames,
-                     bool script) {
+// Engine frames against a bare Box2D world in the same state, over `kPairSeconds` simulated
+// seconds. The two run one after the other (the game's singletons belong to one engine at a
+// time): the second engine reaches the same state, then its world is cut loose from the engine
+// (no contact listener, a table filter) and stepped alone over the same simulated time.
+constexpr int kPairSeconds = 10;
+
+double engineOverBox2dOnce(const std::string& scene, int warmFrames, bool script, int& bodies) {
     auto advance = [&](engine::Engine& e, int from, int count) {
         for (int f = from; f < from + count; ++f) {
             script ? crashFrame(e, f) : e.frame();
         }
     };
-    int seconds_ = 0;
     double engineS = 0.0;
-    int bodies = 0;
     {
         auto eng = openScene(scene, false);
         advance(*eng, 0, warmFrames);
-        for (auto _ : state) {
-            auto t0 = clock_type::now();
-            advance(*eng, warmFrames + 60 * seconds_, 60);
-            engineS += seconds(clock_type::now() - t0);
-            ++seconds_;
-        }
+        auto t0 = clock_type::now();
+        advance(*eng, warmFrames, 60 * kPairSeconds);
+        engineS = seconds(clock_type::now() - t0);
         bodies = eng->physics().bodyCount();
     }
     auto raw = openScene(scene, false);
@@ -148,13 +144,26 @@ void engineOverBox2d(benchmark::State& state, const std::string& scene, int warm
     RawLayerFilter filter(world, raw->physics().layers());
     world.SetContactFilter(&filter);
     auto t0 = clock_type::now();
-    for (int i = 0; i < 50 * seconds_; ++i) {
+    for (int i = 0; i < 50 * kPairSeconds; ++i) {
         world.Step(0.02f, engine::PhysicsWorld::kVelocityIterations,
                    engine::PhysicsWorld::kPositionIterations);
     }
     double rawS = seconds(clock_type::now() - t0);
     world.SetContactFilter(nullptr);
-    state.counters["engine_over_box2d"] = rawS > 0.0 ? engineS / rawS : 0.0;
+    return rawS > 0.0 ? engineS / rawS : 0.0;
+}
+
+// One fresh pair per iteration, measured back to back: the machine's speed drifts less within
+// a pair than across a long run, and the median of the pairs ignores a pair a drift split.
+void engineOverBox2d(benchmark::State& state, const std::string& scene, int warmFrames,
+                     bool script) {
+    std::vector<double> ratios;
+    int bodies = 0;
+    for (auto _ : state) {
+        ratios.push_back(engineOverBox2dOnce(scene, warmFrames, script, bodies));
+    }
+    state.counters["engine_over_box2d"] = percentile(ratios, 0.5);
+    state.counters["lowest"] = percentile(ratios, 0.0);
     state.counters["bodies"] = bodies;
 }
 
@@ -162,12 +171,12 @@ void engineOverBox2d(benchmark::State& state, const std::string& scene, int warm
 void BM_FigureEngineOverBox2dLevelZero(benchmark::State& state) {
     engineOverBox2d(state, "LV0", 8 * 60, true);
 }
-BENCHMARK(BM_FigureEngineOverBox2dLevelZero)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FigureEngineOverBox2dLevelZero)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_FigureEngineOverBox2dSandbox(benchmark::State& state) {
     engineOverBox2d(state, "Sandbox", 120, false);
 }
-BENCHMARK(BM_FigureEngineOverBox2dSandbox)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FigureEngineOverBox2dSandbox)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // Software frames at 1280x720 over consecutive frames of one engine.
 void frameTimes(benchmark::State& state, const std::string& scene, int warmFrames, bool script) {

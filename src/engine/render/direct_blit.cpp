@@ -283,22 +283,38 @@ Raster premultipliedRaster(SDL_Surface* surface) {
 }
 
 void measureRowSpans(Raster& raster) {
-    raster.rowSpans.assign(static_cast<size_t>(raster.h), {0, 0});
+    raster.rowSpans.assign(static_cast<size_t>(raster.h), {});
     if (raster.pixels.size() != static_cast<size_t>(raster.w) * static_cast<size_t>(raster.h)) {
         raster.rowSpans.clear();
         return;
     }
-    // Premultiplied: a clear pixel is all zero.
     for (int y = 0; y < raster.h; ++y) {
         const uint32_t* row = raster.pixels.data() + static_cast<size_t>(y) * raster.w;
-        int first = 0, end = raster.w;
-        while (first < end && row[first] == 0) {
-            ++first;
+        Raster::RowSpan& span = raster.rowSpans[static_cast<size_t>(y)];
+        // Premultiplied: a clear pixel is all zero.
+        span.first = 0;
+        span.end = raster.w;
+        while (span.first < span.end && row[span.first] == 0) {
+            ++span.first;
         }
-        while (end > first && row[end - 1] == 0) {
-            --end;
+        while (span.end > span.first && row[span.end - 1] == 0) {
+            --span.end;
         }
-        raster.rowSpans[static_cast<size_t>(y)] = {first, end};
+        for (int x = span.first; x < span.end;) {
+            if (row[x] >> 24 != 0xffu) {
+                ++x;
+                continue;
+            }
+            int run = x;
+            while (run < span.end && row[run] >> 24 == 0xffu) {
+                ++run;
+            }
+            if (run - x > span.solidEnd - span.solidFirst) {
+                span.solidFirst = x;
+                span.solidEnd = run;
+            }
+            x = run;
+        }
     }
 }
 
@@ -321,20 +337,26 @@ void blendRaster(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const 
                                               static_cast<ptrdiff_t>(row) * target->pitch);
         const uint32_t* s =
             raster.pixels.data() + static_cast<size_t>(row - y) * static_cast<size_t>(raster.w);
-        int from = x0, to = x1;
-        if (spans) {
-            const auto [first, end] = raster.rowSpans[static_cast<size_t>(row - y)];
-            from = std::max(from, x + first);
-            to = std::min(to, x + end);
-            if (to <= from) {
-                continue;
-            }
-        }
         if (plain && raster.opaque) {
-            std::copy(s + (from - x), s + (to - x), d + from);
+            std::copy(s + (x0 - x), s + (x1 - x), d + x0);
             continue;
         }
-        blendRow(d + from, s + (from - x), to - from, plain, mod);
+        if (!spans) {
+            blendRow(d + x0, s + (x0 - x), x1 - x0, plain, mod);
+            continue;
+        }
+        const Raster::RowSpan& span = raster.rowSpans[static_cast<size_t>(row - y)];
+        const int from = std::max(x0, x + span.first);
+        const int to = std::min(x1, x + span.end);
+        if (to <= from) {
+            continue;
+        }
+        // An opaque pixel drawn plain is its own colour: the solid run is a copy.
+        const int solidFrom = plain ? std::clamp(x + span.solidFirst, from, to) : to;
+        const int solidTo = plain ? std::clamp(x + span.solidEnd, solidFrom, to) : to;
+        blendRow(d + from, s + (from - x), solidFrom - from, plain, mod);
+        std::copy(s + (solidFrom - x), s + (solidTo - x), d + solidFrom);
+        blendRow(d + solidTo, s + (solidTo - x), to - solidTo, plain, mod);
     }
     SDL_UnlockSurface(target);
 }

@@ -17,9 +17,16 @@ struct Raster {
     // Per row, whether all its pixels are one colour (a vertical gradient, a band): a stretched
     // copy fills such a row instead of sampling it. Empty when not worked out.
     std::vector<uint8_t> uniformRows;
-    // Per row, the columns [first, second) outside which every pixel is clear: a picture's
-    // empty margins (the sky above a hill line) are skipped unread. Empty when not worked out.
-    std::vector<std::pair<int, int>> rowSpans;
+    // Per row, the columns [first, end) outside which every pixel is clear, and its longest
+    // run [solidFirst, solidEnd) of opaque pixels: a picture's empty margins (the sky above a
+    // hill line) are skipped unread and its solid inside is copied. Empty when not worked out.
+    struct RowSpan {
+        int first = 0;
+        int end = 0;
+        int solidFirst = 0;
+        int solidEnd = 0;
+    };
+    std::vector<RowSpan> rowSpans;
 };
 
 // Works out `raster.rowSpans` from its pixels.

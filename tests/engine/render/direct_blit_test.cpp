@@ -459,38 +459,58 @@ TEST(BlendSmooth, TilesMeetWithoutASeam) {
 
 namespace {
 
-// A picture's clear margins are skipped unread: each row drawn within its span comes out as
-// the whole row blended, for rows clear at either end, clear throughout or not at all.
-TEST(BlendRasterSpans, SkippingClearMarginsChangesNoPixel) {
+// A picture's clear margins are skipped unread and its longest opaque run in each row is
+// copied: every row comes out as the whole row blended, for rows clear at either end, clear
+// throughout, solid throughout or with several solid runs, clipped anywhere.
+TEST(BlendRasterSpans, SkippingMarginsAndCopyingSolidRunsChangesNoPixel) {
+    struct Row {
+        int first, end;              // drawn columns
+        int solidFirst, solidEnd;    // opaque among them
+        int solid2First, solid2End;  // a shorter second opaque run
+    };
+    const Row rows[] = {{3, 17, 5, 12, 14, 16}, {0, 20, 0, 20, 0, 0}, {0, 0, 0, 0, 0, 0},
+                        {19, 20, 19, 20, 0, 0}, {0, 1, 0, 0, 0, 0},   {2, 18, 10, 12, 4, 5}};
     engine::SurfacePtr straight = argbSurface(20, 6, 0);
-    const std::pair<int, int> drawn[] = {{3, 17}, {0, 20}, {0, 0}, {19, 20}, {0, 1}, {8, 9}};
     std::srand(3);
     for (int y = 0; y < 6; ++y) {
-        for (int x = drawn[y].first; x < drawn[y].second; ++x) {
+        const Row& r = rows[y];
+        for (int x = r.first; x < r.end; ++x) {
+            const Uint32 p =
+                static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16);
+            const bool solid =
+                (x >= r.solidFirst && x < r.solidEnd) || (x >= r.solid2First && x < r.solid2End);
+            const Uint32 alpha = solid ? 0xffu : 1u + (p >> 24) % 254u;  // soft: not clear
             static_cast<Uint32*>(straight->pixels)[y * straight->pitch / 4 + x] =
-                (static_cast<Uint32>(std::rand()) ^ (static_cast<Uint32>(std::rand()) << 16)) |
-                0x01000000u;
+                (p & 0x00ffffffu) | alpha << 24;
         }
     }
     const engine::Raster spanned = engine::premultipliedRaster(straight.get());
     ASSERT_EQ(spanned.rowSpans.size(), 6u);
     for (int y = 0; y < 6; ++y) {
-        if (drawn[y].first < drawn[y].second) {
-            EXPECT_EQ(spanned.rowSpans[y], drawn[y]) << y;
+        const Row& r = rows[y];
+        const auto& s = spanned.rowSpans[y];
+        if (r.first < r.end) {
+            EXPECT_EQ(s.first, r.first) << y;
+            EXPECT_EQ(s.end, r.end) << y;
+            EXPECT_EQ(s.solidFirst, r.solidFirst) << y;
+            EXPECT_EQ(s.solidEnd, r.solidEnd) << y;
         } else {
-            EXPECT_GE(spanned.rowSpans[y].first, spanned.rowSpans[y].second) << y;
+            EXPECT_GE(s.first, s.end) << y;
         }
     }
     engine::Raster whole = spanned;
     whole.rowSpans.clear();
+    const SDL_Rect clips[] = {{0, 0, 30, 10}, {9, 0, 5, 10}, {15, 3, 30, 2}};
     for (const SDL_Color mod : {SDL_Color{255, 255, 255, 255}, SDL_Color{90, 200, 255, 120}}) {
-        engine::SurfacePtr a = argbSurface(30, 10, 0xff305070);
-        engine::SurfacePtr b = argbSurface(30, 10, 0xff305070);
-        engine::blendRaster(a.get(), SDL_Rect{0, 0, 30, 10}, 4, 2, spanned, mod);
-        engine::blendRaster(b.get(), SDL_Rect{0, 0, 30, 10}, 4, 2, whole, mod);
-        for (int y = 0; y < 10; ++y) {
-            for (int x = 0; x < 30; ++x) {
-                ASSERT_EQ(at(a.get(), x, y), at(b.get(), x, y)) << x << ", " << y;
+        for (const SDL_Rect& clip : clips) {
+            engine::SurfacePtr a = argbSurface(30, 10, 0xff305070);
+            engine::SurfacePtr b = argbSurface(30, 10, 0xff305070);
+            engine::blendRaster(a.get(), clip, 4, 2, spanned, mod);
+            engine::blendRaster(b.get(), clip, 4, 2, whole, mod);
+            for (int y = 0; y < 10; ++y) {
+                for (int x = 0; x < 30; ++x) {
+                    ASSERT_EQ(at(a.get(), x, y), at(b.get(), x, y)) << x << ", " << y;
+                }
             }
         }
     }

@@ -36,6 +36,19 @@ Uint32 at(SDL_Surface* s, int x, int y) {
     return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
 }
 
+// Whether two surfaces of one size hold the same pixels; names the first that differs.
+::testing::AssertionResult samePixels(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y) {
+        for (int x = 0; x < a->w; ++x) {
+            if (at(a, x, y) != at(b, x, y)) {
+                return ::testing::AssertionFailure()
+                       << at(a, x, y) << " != " << at(b, x, y) << " at " << x << ", " << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // SDL's blend divides by 256 where it means 255: up to two levels darker, alpha included.
 bool near(Uint32 a, Uint32 b) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -305,13 +318,9 @@ TEST(BlendRasterRows, EveryPixelAsIfBlendedAlone) {
                 engine::blendRaster(alone.get(), clip, 2 + x, 1 + y, one, mod);
             }
         }
-        for (int y = 0; y < 5; ++y) {
-            for (int x = 0; x < 40; ++x) {
-                ASSERT_EQ(at(together.get(), x, y), at(alone.get(), x, y))
-                    << "at " << x << ", " << y << " with mod " << int(mod.r) << "," << int(mod.g)
-                    << "," << int(mod.b) << "," << int(mod.a);
-            }
-        }
+        ASSERT_TRUE(samePixels(together.get(), alone.get()))
+            << "with mod " << int(mod.r) << "," << int(mod.g) << "," << int(mod.b) << ","
+            << int(mod.a);
     }
 }
 
@@ -364,11 +373,7 @@ TEST(BlendScaled, BlendsAsTheExactCopyDoes) {
     engine::blendScaled(scaled.get(), clip, raster, SDL_FRect{2, 2, 8, 8}, mod);
     engine::SurfacePtr big = argbSurface(8, 8, 0x80ff8000);
     engine::blendRaster(exact.get(), clip, 2, 2, engine::premultipliedRaster(big.get()), mod);
-    for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 12; ++x) {
-            EXPECT_EQ(at(scaled.get(), x, y), at(exact.get(), x, y)) << x << ", " << y;
-        }
-    }
+    EXPECT_TRUE(samePixels(scaled.get(), exact.get()));
 }
 
 }  // namespace
@@ -398,11 +403,7 @@ TEST(BlendScaled, OneColourRowsComeOutAsSampled) {
                         {255, 255, 255, 255});
     engine::blendScaled(b.get(), clip, sampled, SDL_FRect{1.5f, 0.5f, 27.0f, 19.0f},
                         {255, 255, 255, 255});
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 30; ++x) {
-            ASSERT_EQ(at(a.get(), x, y), at(b.get(), x, y)) << x << ", " << y;
-        }
-    }
+    EXPECT_TRUE(samePixels(a.get(), b.get()));
 }
 
 }  // namespace
@@ -423,12 +424,8 @@ TEST(BlendSmooth, EveryPixelAsIfSampledAlone) {
             for (int x = 0; x < 50; ++x) {
                 engine::blendSmooth(alone.get(), SDL_Rect{x, 0, 1, 35}, raster, dst, mod);
             }
-            for (int y = 0; y < 35; ++y) {
-                for (int x = 0; x < 50; ++x) {
-                    ASSERT_EQ(at(together.get(), x, y), at(alone.get(), x, y))
-                        << x << ", " << y << " over " << dst.w << " x " << dst.h;
-                }
-            }
+            ASSERT_TRUE(samePixels(together.get(), alone.get()))
+                << "over " << dst.w << " x " << dst.h;
         }
     }
 }
@@ -507,11 +504,7 @@ TEST(BlendRasterSpans, SkippingMarginsAndCopyingSolidRunsChangesNoPixel) {
             engine::SurfacePtr b = argbSurface(30, 10, 0xff305070);
             engine::blendRaster(a.get(), clip, 4, 2, spanned, mod);
             engine::blendRaster(b.get(), clip, 4, 2, whole, mod);
-            for (int y = 0; y < 10; ++y) {
-                for (int x = 0; x < 30; ++x) {
-                    ASSERT_EQ(at(a.get(), x, y), at(b.get(), x, y)) << x << ", " << y;
-                }
-            }
+            ASSERT_TRUE(samePixels(a.get(), b.get()));
         }
     }
 }
@@ -539,12 +532,7 @@ TEST(BlendRotatedRows, EveryPixelAsIfSampledAlone) {
             engine::blendRotated(alone.get(), SDL_Rect{x, 0, 1, 50}, raster, dst, c.degrees, pivot,
                                  c.flipX, c.flipY, c.mod);
         }
-        for (int y = 0; y < 50; ++y) {
-            for (int x = 0; x < 60; ++x) {
-                ASSERT_EQ(at(together.get(), x, y), at(alone.get(), x, y))
-                    << x << ", " << y << " at " << c.degrees << " degrees";
-            }
-        }
+        ASSERT_TRUE(samePixels(together.get(), alone.get())) << "at " << c.degrees << " degrees";
     }
 }
 
